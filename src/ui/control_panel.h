@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "morph/channel_count.h"
@@ -95,6 +96,9 @@ public:
   // True when channel k holds an object: its select button's caption is not
   // "Unselected".
   bool IsCaptured(int channel) const;
+  // The index of channel k's row in the arrays above; raises an error for a channel
+  // outside 0 to 19.
+  static std::size_t Row(int channel);
 
   // --- the panel's own handlers (ui/) ---
   void FormCreate();

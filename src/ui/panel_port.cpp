@@ -10,7 +10,7 @@
 namespace qm::ui {
 namespace {
 
-std::size_t Slot(int channel) { return static_cast<std::size_t>(channel); }
+std::size_t Slot(int channel) { return TForm1::Row(channel); }
 
 } // namespace
 
@@ -19,7 +19,6 @@ morph::PanelFlags& PanelPort::Flags() { return panel_; }
 const morph::PanelFlags& PanelPort::Flags() const { return panel_; }
 
 std::string PanelPort::Caption(int channel) const {
-  panel_.IsCaptured(channel); // raises for a channel that does not exist
   return panel_.btnsel[Slot(channel)]->Caption();
 }
 
