@@ -15,62 +15,29 @@ void TForm1::namenulls() { animation::NameChannelNulls(ui::PanelPort(*this)); }
 
 void TForm1::Update1Click() { namenulls(); }
 
-void TForm1::setnullframe() {
-  ui::PanelPort port(*this);
-  animation::KeyWeights(port);
-}
+void TForm1::setnullframe() { ui::RunOn(*this, animation::KeyWeights); }
 
-void TForm1::Unsetnullframe() {
-  ui::PanelPort port(*this);
-  animation::RemoveWeightKeys(port);
-}
+void TForm1::Unsetnullframe() { ui::RunOn(*this, animation::RemoveWeightKeys); }
 
-void TForm1::getposfromobj() {
-  ui::PanelPort port(*this);
-  animation::ReadBackWeights(port);
-}
+void TForm1::getposfromobj() { ui::RunOn(*this, animation::ReadBackWeights); }
 
-void TForm1::btnunsetClick() {
-  ui::PanelPort port(*this);
-  animation::UnsetFrame(port);
-}
+void TForm1::btnunsetClick() { ui::RunOn(*this, animation::UnsetFrame); }
 
-void TForm1::currframeChange() {
-  ui::PanelPort port(*this);
-  animation::ShowFrame(port);
-}
+void TForm1::currframeChange() { ui::RunOn(*this, animation::ShowFrame); }
 
 void TForm1::currframeMouseDown() { MaskFPUExceptions(); }
 
-void TForm1::btnrecClick() {
-  ui::PanelPort port(*this);
-  animation::RecordFrame(port);
-}
+void TForm1::btnrecClick() { ui::RunOn(*this, animation::RecordFrame); }
 
-void TForm1::CreateFromChannels1Click() {
-  ui::PanelPort port(*this);
-  animation::AnimateFromChannels(port);
-}
+void TForm1::CreateFromChannels1Click() { ui::RunOn(*this, animation::AnimateFromChannels); }
 
-void TForm1::btnrewendClick() {
-  ui::PanelPort port(*this);
-  animation::GoToFirstKey(port);
-}
+void TForm1::btnrewendClick() { ui::RunOn(*this, animation::GoToFirstKey); }
 
-void TForm1::btnffendClick() {
-  ui::PanelPort port(*this);
-  animation::GoToLastKey(port);
-}
+void TForm1::btnffendClick() { ui::RunOn(*this, animation::GoToLastKey); }
 
-void TForm1::btnrewClick() {
-  ui::PanelPort port(*this);
-  animation::GoToPreviousKey(port);
-}
+void TForm1::btnrewClick() { ui::RunOn(*this, animation::GoToPreviousKey); }
 
-void TForm1::btnffClick() {
-  ui::PanelPort port(*this);
-  animation::GoToNextKey(port);
-}
+void TForm1::btnffClick() { ui::RunOn(*this, animation::GoToNextKey); }
 
 void TForm1::btnplayClick() { animation::Play(); }
 

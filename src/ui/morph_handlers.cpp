@@ -49,10 +49,7 @@ void TForm1::barChange(int) {
   if (AutoUpdate1->Checked() && !readingback) Update2Click();
 }
 
-void TForm1::Update2Click() {
-  ui::PanelPort port(*this);
-  morph::RunBlend(port);
-}
+void TForm1::Update2Click() { ui::RunOn(*this, morph::RunBlend); }
 
 void TForm1::AutoUpdate1Click() { AutoUpdate1->SetChecked(!AutoUpdate1->Checked()); }
 
@@ -65,13 +62,11 @@ void TForm1::AdjustDeltaTolerance1Click() {
 }
 
 void TForm1::CreateAnimatedObject1Click() {
-  ui::PanelPort port(*this);
-  ShowRefusal(morph::CreateAnimatedObjectFromOriginal(port));
+  ShowRefusal(ui::RunOn(*this, morph::CreateAnimatedObjectFromOriginal));
 }
 
 void TForm1::SelectAnimatedObject1Click() {
-  ui::PanelPort port(*this);
-  ShowRefusal(morph::SelectAnimatedObject(port));
+  ShowRefusal(ui::RunOn(*this, morph::SelectAnimatedObject));
 }
 
 } // namespace qm

@@ -41,5 +41,12 @@ private:
   TForm1& panel_;
 };
 
+// Runs an engine operation on a port over the panel and gives back its answer: the
+// whole of a handler that only hands the operation the panel.
+template <class Operation> auto RunOn(TForm1& panel, Operation operation) {
+  PanelPort port(panel);
+  return operation(port);
+}
+
 } // namespace ui
 } // namespace qm

@@ -13,10 +13,7 @@
 
 namespace qm {
 
-void TForm1::NewMorphingInfo1Click() {
-  ui::PanelPort port(*this);
-  scene::NewMorph(port);
-}
+void TForm1::NewMorphingInfo1Click() { ui::RunOn(*this, scene::NewMorph); }
 
 void TForm1::Load2Click() {
   Hide1->Click();
@@ -30,8 +27,7 @@ void TForm1::searchobj(int channel, const std::string& name) {
 }
 
 void TForm1::Load() {
-  ui::PanelPort port(*this);
-  for (const std::string& message : scene::LoadSetUp(port))
+  for (const std::string& message : ui::RunOn(*this, scene::LoadSetUp))
     widgets::ShowMessage(message);
 }
 

@@ -38,6 +38,12 @@ protected:
     nullobj = {};
   }
 
+  // A new host, empty module state and a new panel, for the next case of a table.
+  void StartAfresh() {
+    host_->Reset();
+    ResetModuleState();
+    panel_ = FakePanel();
+  }
   standin::Control& Host() { return *host_; }
   tsxSOBJ* Mesh(const std::string& name, const std::vector<tsxVec3f>& vertices) {
     tsxSOBJ* mesh = host_->CreatePolyhedron(name, vertices);

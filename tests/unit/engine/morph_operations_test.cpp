@@ -34,9 +34,7 @@ const CaptureCase kCaptureCases[] = {
 TEST_F(MorphOperations, CaptureTakesTheSelectionOrSaysWhyNot) {
   for (const CaptureCase& c : kCaptureCases) {
     SCOPED_TRACE(c.name);
-    Host().Reset();
-    ResetModuleState();
-    panel_ = FakePanel();
+    StartAfresh();
     const std::vector<tsxVec3f> two{{0, 0, 0}, {1, 1, 1}};
     if (c.channel != 0) ASSERT_TRUE(Capture(0, Mesh("Orig", two)).captured);
     tsxSOBJ* selection = nullptr;
@@ -126,9 +124,7 @@ const SelectAnimatedCase kSelectAnimatedCases[] = {
 TEST_F(MorphOperations, SelectAnimatedObjectBindsOnlyWhatTheBlendMayWrite) {
   for (const SelectAnimatedCase& c : kSelectAnimatedCases) {
     SCOPED_TRACE(c.name);
-    Host().Reset();
-    ResetModuleState();
-    panel_ = FakePanel();
+    StartAfresh();
     Capture(0, Mesh("Orig", std::vector<tsxVec3f>(2)));
     Capture(2, Mesh("Target", std::vector<tsxVec3f>(2)));
     Mesh("Small", std::vector<tsxVec3f>(1));

@@ -79,9 +79,7 @@ const InvalidSetUpCase kInvalidSetUps[] = {
 TEST_F(SceneOperations, ASelectionThatIsNoSetUpIsInvalidAndShowsNoSetUp) {
   for (const InvalidSetUpCase& c : kInvalidSetUps) {
     SCOPED_TRACE(c.name);
-    Host().Reset();
-    ResetModuleState();
-    panel_ = FakePanel();
+    StartAfresh();
     tsxSOBJ* selection = nullptr;
     if (c.children == 0) selection = Mesh("Plain", {{0, 0, 0}});
     if (c.children > 0) {
