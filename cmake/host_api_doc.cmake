@@ -34,6 +34,8 @@ foreach(line IN LISTS lines)
     if(comment STREQUAL "")
       message(FATAL_ERROR "${name} has no comment above it in ${header}")
     endif()
+    # Markdown would read the pointers' asterisks as emphasis.
+    string(REPLACE "*" "\\*" comment "${comment}")
     string(APPEND table "| `${result} ${name}(${params})` | ${comment} |\n")
     math(EXPR count "${count} + 1")
     set(comment "")
