@@ -1,4 +1,5 @@
-// C types and typed declarations of the host API functions that the plug-in calls.
+// The C types of the host API, and its calling convention. The functions that the
+// plug-in calls are declared, each with its contract, in shell/host_functions.h.
 //
 // These declarations are our own, written from what the plug-in needs of the host;
 // they are a published contract (docs/host-api.md) for every host that loads the
@@ -42,5 +43,3 @@ inline constexpr int kTsxFrameNullKey = 3;    // a channel null's location
 inline constexpr int kTsxFrameVertexKey = 23; // one vertex of a mesh, 12 bytes
 // Object type code of polyhedra (the channel nulls' cubes), in the low byte.
 inline constexpr int kTsxTypePolyhedron = 201;
-
-// The typed host functions, with their contract, are listed in shell/host_functions.h.
