@@ -42,6 +42,24 @@ Call::Call(const char* function, std::vector<std::string> arguments) {
 
 Call::~Call() { TheHost().log.Append(std::move(record_)); }
 
+Node* Call::KnownGNode(tsxSOBJ* handle) {
+  if (handle == nullptr) {
+    Fail(CallStatus::InvalidHandle, "null handle");
+    return nullptr;
+  }
+  const auto id = NodeIdOf(handle);
+  Node* node = id ? TheHost().scene.Find(*id) : nullptr;
+  if (node == nullptr) {
+    Fail(CallStatus::InvalidHandle, "unknown handle");
+    return nullptr;
+  }
+  if (!node->IsGNode()) {
+    Fail(CallStatus::BadArgument, "not a G-node");
+    return nullptr;
+  }
+  return node;
+}
+
 Node* Call::LiveNode(tsxSOBJ* handle) {
   if (handle == nullptr) {
     Fail(CallStatus::InvalidHandle, "null handle");

@@ -34,6 +34,9 @@ public:
   // The live node behind `handle`; null, with the call logged as an invalid
   // handle, for null, unknown and deleted handles.
   Node* LiveNode(tsxSOBJ* handle);
+  // A G-node that the host made, deleted or not; null, logged as an invalid handle
+  // for null and unknown handles and as a bad argument for other nodes.
+  Node* KnownGNode(tsxSOBJ* handle);
   // The same, and null (a bad argument) unless it is a G-node / a polyhedron.
   Node* GNode(tsxSOBJ* handle);
   Node* Polyhedron(tsxSOBJ* handle);
