@@ -511,9 +511,11 @@ TEST_F(Navigation, AnimateFromChannelsBlendsTheWeightsReadBackAtEachFrame) {
 TEST_F(ChannelAnimation, AnimateFromChannelsWritesEditedKeysBackRoundedIntoTheRange) {
   KeyInHost(3, 10, 150);
   KeyInHost(4, 10, 42.6f);
+  KeyInHost(2, 10, 0.3f);
   Do("click Form1.CreateFromChannels1");
   EXPECT_EQ(NullKeys(3), (std::vector<std::pair<float, float>>{{10.0f, 100.0f}}));
   EXPECT_EQ(NullKeys(4), (std::vector<std::pair<float, float>>{{10.0f, 43.0f}}));
+  EXPECT_TRUE(NullKeys(2).empty()) << "read back as 0, recorded with 0, so not kept";
   EXPECT_EQ(VertexKeyTimes(), (std::set<float>{10.0f}));
 }
 
