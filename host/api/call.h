@@ -51,6 +51,12 @@ public:
   bool Ok() const { return record_.status == CallStatus::Ok; }
 
 private:
+  // The node behind a handle that the host made, deleted or not; null, logged as an
+  // invalid handle, for null and unknown handles.
+  Node* MadeNode(tsxSOBJ* handle);
+  // `node` unless it is no G-node (then null, logged as a bad argument).
+  Node* OnlyGNode(Node* node);
+
   CallRecord record_;
 };
 
