@@ -10,8 +10,9 @@ namespace qm {
 int VertexCount(tsxSOBJ* object);
 
 // Whether the object is still part of the scene, at any depth; false for an empty
-// handle, which never reaches the host. The host answers for the object itself, so
-// an object behind a light or inside a group counts as much as one at the front.
+// handle, which never reaches the host. The host answers for the object itself: an
+// object inside a group, or behind a node at which a walk of the scene would stop,
+// counts as much as one at the front.
 bool InScene(tsxSOBJ* object);
 
 } // namespace qm
