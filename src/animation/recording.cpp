@@ -18,19 +18,22 @@ namespace {
 // (no original captured yet) or it has left the scene: then there is nothing to key.
 tsxSOBJ* RecordableAnimatedObject(const AnimationPanel& panel) {
   if (!panel.Flags().animbound || !animobj) return nullptr;
-  return SceneObjects().Contains(animobj) ? animobj : nullptr;
+  return InScene(animobj) ? animobj : nullptr;
 }
 
 } // namespace
 
 void RecordFrame(AnimationPanel& panel) {
   MaskFPUExceptions();
+  // A negative frame typed into the field is recorded at frame 0, with the weights
+  // read back there. It moves before the blend, so that the vertex keys blend the
+  // same weights that the null keys hold.
+  if (panel.CurrentFrame() < 0) panel.SetCurrentFrame(0);
   panel.ShowKeyIndicator(true);
   morph::RunBlend(panel);
   tsxSOBJ* animated = RecordableAnimatedObject(panel);
   tsxVec3f* vertices = animated ? tsxPolyhGetVxArray(animated) : nullptr;
   const int count = vertices ? tsxPolyhGetNbrVxs(animated) : 0;
-  if (panel.CurrentFrame() < 0) panel.SetCurrentFrame(0);
   const float time = HostTime(panel.CurrentFrame());
   for (int k = 0; k < count; ++k)
     InsertVertexKey(animated, k, vertices[k], time);

@@ -5,10 +5,10 @@
 
 namespace qm::animation {
 
-// The record button: runs the blend of the sliders as they stand, keys every vertex
-// of the animated object at the current frame (a negative frame in the field becomes
-// 0 first, with the weights read back there) and keys the non-zero weights on the
-// channel nulls. Shows the key indicator.
+// The record button: a negative frame in the field becomes 0 first, with the weights
+// read back there; then the key indicator shows, the blend runs with the sliders as
+// they stand, every vertex of the animated object is keyed at the frame and the
+// weights are keyed on the channel nulls.
 void RecordFrame(AnimationPanel& panel);
 
 // Keys vertex 1 of the selection at frames 0 and 10, half a unit apart in x. A

@@ -1,5 +1,6 @@
 #include "morph/animated_object.h"
 
+#include <limits>
 #include <string>
 
 #include "morph/channel_set.h"
@@ -16,6 +17,17 @@ int CapturingChannel(const MorphPanel& panel, tsxSOBJ* object) {
     if (panel.IsCaptured(k) && channelobj[static_cast<std::size_t>(k)] == object) return k;
   }
   return -1;
+}
+
+// Vertex keys go only into an object with an animation script, and an object that the
+// user picks may have none. One with keys has a script already: it is left alone, so
+// that none of its keys can be lost.
+void GiveAnimationScript(tsxSOBJ* object) {
+  constexpr float kAfterEveryKey = std::numeric_limits<float>::max();
+  for (const int kind : {kTsxFrameVertexKey, kTsxFrameNullKey}) {
+    if (tsxSobjGetPrevTime(object, kind, kAfterEveryKey) >= 0.0f) return;
+  }
+  tsxSobjCreateScript(object);
 }
 
 } // namespace
@@ -62,6 +74,7 @@ Refusal SelectAnimatedObject(MorphPanel& panel) {
   animobj = selection;
   panel.ShowAnimatedName(name);
   panel.Flags().animbound = true;
+  GiveAnimationScript(animobj);
   return std::nullopt;
 }
 

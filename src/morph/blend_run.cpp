@@ -22,12 +22,11 @@ void BlendOnce(MorphPanel& panel) {
   tsxSOBJ* original = channelobj[0];
   if (!panel.IsCaptured(0) || !original) return;
 
-  const SceneObjects scene;
-  if (!scene.Contains(original)) return;
+  if (!InScene(original)) return;
   const int count = tsxPolyhGetNbrVxs(original);
 
   // An animated object deleted in the host is made anew rather than written.
-  if (!panel.Flags().animbound || !scene.Contains(animobj)) CreateAnimatedObject(panel);
+  if (!panel.Flags().animbound || !InScene(animobj)) CreateAnimatedObject(panel);
 
   BlendInput input;
   input.vertexCount = count;
@@ -43,7 +42,7 @@ void BlendOnce(MorphPanel& panel) {
     tsxSOBJ* target = channelobj[slot];
     // The blend must never write into what it reads.
     if (target == animobj) return;
-    if (scene.Contains(target) && VertexCount(target) == count) {
+    if (InScene(target) && VertexCount(target) == count) {
       input.targets[slot] = tsxPolyhGetVxArray(target);
     }
   }

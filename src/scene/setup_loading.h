@@ -15,9 +15,9 @@ void NewMorph(ScenePanel& panel);
 
 // Load: reads the stored set-up that is the host's current selection, its channel
 // nulls in channel order, and captures each named object through the lookup. Returns
-// the messages to show, in order: refusals of captures, and "Invalid Morph Information
-// Object" when a child is missing or not a channel null (what was loaded so far stays
-// loaded).
+// the messages to show, in order: "Invalid Morph Information Object" alone when one of
+// the first twenty children is missing or not a channel null (checked before anything
+// changes, so a refused set-up changes nothing), otherwise the captures' refusals.
 std::vector<std::string> LoadSetUp(ScenePanel& panel);
 
 } // namespace qm::scene

@@ -40,6 +40,13 @@ QM_HOST_FN(tsxSceneGetFirstNode, tsxGNODE*, (void))
 QM_HOST_FN(tsxGNodeGetNext, tsxGNODE*, (tsxGNODE* node))
 // 1 for a geometric node (one with a name, a location and a script), 0 otherwise.
 QM_HOST_FN(tsxIsGNode, tsxBOOL8, (tsxSOBJ* object))
+// 1 while the node is part of the scene, at the top level or inside a group at any
+// depth; anything else (0) for one that is not, also for one that the user deleted.
+// The plug-in asks it about the handles it keeps (the original, the captured targets,
+// the animated object) before each blend and recording, also after the user may have
+// deleted them: it relies on the host answering for a deleted node rather than
+// failing. Bound in tier 300.
+QM_HOST_FN(tsxIsGNodeInScene, tsxBOOL8, (tsxGNODE* node))
 // The first child of a group, null when it has none.
 QM_HOST_FN(tsxGNodeGetFirstChild, tsxGNODE*, (tsxGNODE* group))
 // The object's type code; its low byte is 201 for polyhedra (the channel nulls' cubes).
@@ -96,7 +103,11 @@ QM_HOST_FN(tsxGNodeCopy, void, (tsxGNODE* node, tsxGNODE** copy))
 QM_HOST_FN(tsxSceneAddObject, void, (tsxSOBJ* object, int redraw))
 // Removes the object from its group and the scene; its handle is dead afterwards.
 QM_HOST_FN(tsxSobjDelete, void, (tsxSOBJ* object))
-// Gives the object an animation script, so that it can take keyframes.
+// Gives the object an animation script, so that it can take keyframes. Select Animated
+// Object calls it for the bound object unless tsxSobjGetPrevTime shows a vertex key
+// (23) or location key (3) on it: such an object has a script already. For an object
+// whose only keys are of other kinds, or lie below time 0, the plug-in relies on the
+// host leaving a script that the object has, with its keys, as it is.
 QM_HOST_FN(tsxSobjCreateScript, void, (tsxSOBJ* object))
 
 // --- Keyframes ---
@@ -118,7 +129,9 @@ QM_HOST_FN(tsxFrameSetData, void, (tsxFRAME* frame, const void* data, int size))
 // takes ownership of the frame.
 QM_HOST_FN(tsxSobjInsertFrame, void, (tsxSOBJ* object, tsxFRAME* frame, int index, float time))
 // The latest key time of the kind strictly before `time` on the object; a negative
-// value when there is none.
+// value when there is none. Asked with kind 3 (the channel nulls; the bound animated
+// object) and 23 (the bound animated object, with the largest float as the time, to
+// learn whether it has any key).
 QM_HOST_FN(tsxSobjGetPrevTime, float, (tsxSOBJ* object, int kind, float time))
 // The same over the object and all its descendants; -1 when there is none.
 QM_HOST_FN(tsxSobjTreeGetPrevTime, float, (tsxSOBJ* object, int kind, float time))

@@ -70,8 +70,9 @@ struct ReadBackCase {
 
 const ReadBackCase kReadBackCases[] = {
     {"at a key", 10, {60, 25, 0}, true},
-    {"between keys: no weight, whatever the host interpolates", 15, {0, 0, 0}, false},
-    {"at another channel's key", 20, {0, 80, 0}, true},
+    // Without a key the original's slider shows its minimum 1.
+    {"between keys: no weight, whatever the host interpolates", 15, {1, 0, 0}, false},
+    {"at another channel's key", 20, {1, 80, 0}, true},
 };
 
 TEST_F(AnimationOperations, ReadBackSetsEverySliderFromTheKeysAtTheFrameWithoutABlend) {
@@ -116,17 +117,31 @@ TEST_F(AnimationOperations, RecordingKeysTheBlendAndTheWeightsAtTheFrame) {
   EXPECT_EQ(Weight(0, 6), 100);
 }
 
-TEST_F(AnimationOperations, ANegativeFrameIsRecordedAtZeroWithTheWeightsReadBackThere) {
+TEST_F(AnimationOperations, ANegativeFrameMovesToZeroBeforeTheBlend) {
+  Key(1, 0, 50);
   panel_.frame = -4; // typed into the field
   panel_.sliders[1] = 100;
   animation::RecordFrame(panel_);
   EXPECT_EQ(panel_.framesSet, std::vector<std::int32_t>{0});
+  EXPECT_TRUE(panel_.keyIndicator);
   ASSERT_NE(animobj, nullptr);
-  EXPECT_EQ(Host().VertexKeys(animobj).at(0).time, 0.0f);
-  // Frame 0 holds no key: the read-back set every slider to 0 and hid the indicator,
-  // so no weight is keyed.
-  EXPECT_EQ(Weight(1, 0), -1);
-  EXPECT_FALSE(panel_.keyIndicator);
+  const standin::VertexKey first = Host().VertexKeys(animobj).at(0);
+  EXPECT_EQ(first.time, 0.0f);
+  // The vertex keys blend the weights read back at frame 0 (the original at its
+  // minimum 1, Smile at 50), the same that the null keys hold, not the 100 typed before.
+  EXPECT_NEAR(first.position.x, 50.0 / 51.0, 1e-4);
+  EXPECT_EQ(Weight(1, 0), 50);
+  EXPECT_EQ(Weight(0, 0), -1);
+}
+
+TEST_F(AnimationOperations, KeyingAZeroWeightRemovesTheChannelsKeyAtTheFrame) {
+  Key(2, 7, 30);
+  Key(2, 8, 30);
+  panel_.frame = 7;
+  panel_.sliders[2] = 0;
+  animation::KeyWeights(panel_);
+  EXPECT_EQ(Weight(2, 7), -1);
+  EXPECT_EQ(Weight(2, 8), 30) << "other frames keep their keys";
 }
 
 // Where each transport button moves the frame, from frame 20 with keys at 10, 20, 30.

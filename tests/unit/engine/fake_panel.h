@@ -38,7 +38,8 @@ public:
   void ShowAnimatedName(const std::string& name) override { animatedName = name; }
 
   void SetSliderValue(int channel, int value) override {
-    sliders.at(Slot(channel)) = value;
+    // The original's slider keeps some weight, as the real one does.
+    sliders.at(Slot(channel)) = channel == 0 && value < 1 ? 1 : value;
     slidersSetWhileReadingBack += flags.readingback ? 1 : 0;
   }
   std::int32_t CurrentFrame() const override { return frame; }
