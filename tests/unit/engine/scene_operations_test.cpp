@@ -74,12 +74,17 @@ const InvalidSetUpCase kInvalidSetUps[] = {
     {"nothing selected", -1},
     {"a plain mesh", 0},
     {"a group of three", 3},
+    {"a group of nineteen channel nulls' cubes and no twentieth", 19},
 };
 
-TEST_F(SceneOperations, ASelectionThatIsNoSetUpIsInvalidAndShowsNoSetUp) {
+TEST_F(SceneOperations, ASelectionThatIsNoSetUpIsInvalidAndChangesNothing) {
   for (const InvalidSetUpCase& c : kInvalidSetUps) {
     SCOPED_TRACE(c.name);
     StartAfresh();
+    scene::NewMorph(panel_); // the set-up in use
+    const tsxSOBJ* inUse = morphinfo;
+    const auto nullsInUse = nullobj;
+    panel_ = FakePanel();
     tsxSOBJ* selection = nullptr;
     if (c.children == 0) selection = Mesh("Plain", {{0, 0, 0}});
     if (c.children > 0) {
@@ -94,6 +99,9 @@ TEST_F(SceneOperations, ASelectionThatIsNoSetUpIsInvalidAndShowsNoSetUp) {
               (std::vector<std::string>{"Invalid Morph Information Object"}));
     EXPECT_EQ(panel_.setUpShown, "");
     EXPECT_FALSE(panel_.flags.loadingsetup);
+    EXPECT_EQ(morphinfo, inUse);
+    EXPECT_EQ(nullobj, nullsInUse);
+    EXPECT_FALSE(panel_.buttonEnabled[1]) << "no select button was made available";
   }
 }
 
