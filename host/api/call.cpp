@@ -40,7 +40,12 @@ Call::Call(const char* function, std::vector<std::string> arguments) {
   record_.note = "fault injected by a test";
 }
 
-Call::~Call() { TheHost().log.Append(std::move(record_)); }
+Call::~Call() {
+  Host& host = TheHost();
+  if (host.strict.on && (breach_ || record_.status == CallStatus::InvalidHandle))
+    host.strict.Report(record_, CallerOutsideHost());
+  host.log.Append(std::move(record_));
+}
 
 Node* Call::MadeNode(tsxSOBJ* handle) {
   if (handle == nullptr) {

@@ -45,6 +45,11 @@ public:
 
   // The call did not go through; the first reason given is kept.
   void Fail(CallStatus status, std::string note);
+  // A bad argument that strict mode counts as a hard failure of the caller.
+  void Breach(std::string note) {
+    Fail(CallStatus::BadArgument, std::move(note));
+    breach_ = true;
+  }
   // A remark on a call that went through but changed nothing.
   void Remark(std::string note);
   void Result(std::string text) { record_.result = std::move(text); }
@@ -58,6 +63,7 @@ private:
   Node* OnlyGNode(Node* node);
 
   CallRecord record_;
+  bool breach_ = false;
 };
 
 } // namespace qm::standin

@@ -38,6 +38,8 @@ public:
   }
 
   void AddToScene(tsxSOBJ* node) override { TheScene().AddToScene(Live(node)); }
+  void Delete(tsxSOBJ* node) override { TheScene().Delete(Live(node)); }
+  void Rename(tsxSOBJ* node, const std::string& name) override { Live(node).name = name; }
 
   void Select(tsxSOBJ* node) override { TheScene().Select(node == nullptr ? 0 : Live(node).id); }
 
@@ -118,6 +120,10 @@ public:
   }
   void SetLongNameFault(bool on) override { TheHost().faults.longNameFault = on; }
   void ClearFaults() override { TheHost().faults.Clear(); }
+
+  void SetStrict(bool on) override { TheHost().strict.on = on; }
+  std::vector<std::string> StrictFailures() const override { return TheHost().strict.Failures(); }
+  void ClearStrictFailures() override { TheHost().strict.Clear(); }
 
 private:
   static Scene& TheScene() { return TheHost().scene; }

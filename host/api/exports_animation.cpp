@@ -89,7 +89,7 @@ QM_STANDIN_EXPORT void tsxSobjSetFrame(tsxSOBJ* object, int kind) {
   if (kind != kTsxFrameNullKey) {
     call.Fail(CallStatus::BadArgument, "only location keys (kind 3) are set this way");
   } else if (!node->script.present) {
-    call.Fail(CallStatus::BadArgument, "the object has no script");
+    call.Breach("the object has no script");
   } else {
     node->script.locationKeys[TheHost().timeline.activeTime] = node->location;
   }
@@ -161,7 +161,7 @@ QM_STANDIN_EXPORT void tsxSobjInsertFrame(tsxSOBJ* object, tsxFRAME* frame, int 
   Frame* keyframe = call.LiveFrame(frame);
   if (keyframe == nullptr) return;
   if (!node->script.present) {
-    call.Fail(CallStatus::BadArgument, "the object has no script");
+    call.Breach("the object has no script");
   } else if (!keyframe->data) {
     call.Fail(CallStatus::BadArgument, "the keyframe has no data");
   } else if (index < 0 || static_cast<std::size_t>(index) >= node->vertices.size()) {

@@ -8,6 +8,8 @@ void Host::Reset() {
   timeline = Timeline{};
   log.Clear();
   faults.Clear();
+  // Breaches already counted stay counted: a reset must not hide them.
+  strict.on = true;
   sceneDrawCount = 0;
 }
 

@@ -9,6 +9,7 @@
 #include "api/faults.h"
 #include "api/frames.h"
 #include "api/scene.h"
+#include "api/strict.h"
 
 namespace qm::standin {
 
@@ -27,6 +28,7 @@ struct Host {
   Timeline timeline;
   CallLog log;
   FaultTable faults;
+  StrictWatch strict;
   int sceneDrawCount = 0;
 
   void Reset();

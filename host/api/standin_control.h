@@ -147,6 +147,10 @@ public:
   // group cannot be added (EStandinError).
   virtual void AddToScene(tsxSOBJ* node) = 0;
   virtual void Select(tsxSOBJ* node) = 0; // null: empty selection
+  // What the user does in the host's own windows: deleting (as tsxSobjDelete does,
+  // the node and everything below it) and renaming a live node.
+  virtual void Delete(tsxSOBJ* node) = 0;
+  virtual void Rename(tsxSOBJ* node, const std::string& name) = 0;
   virtual void SetLocation(tsxSOBJ* node, tsxVec3f location) = 0;
   // Gives the node a script if it has none and stores the key (replacing one at
   // the same time). The current location is not changed.
@@ -191,6 +195,15 @@ public:
   // it fills the whole buffer with no terminator and returns the full length.
   virtual void SetLongNameFault(bool on) = 0;
   virtual void ClearFaults() = 0;
+
+  // --- strict mode (on from the start and after every Reset) ---
+  // A null, unknown or deleted handle where an object is needed, or a key on an
+  // object without a script, is a hard failure of the plug-in: reported on standard
+  // error with the call and its caller, counted, and the process ends with status
+  // 70 however its own checks went. The host's own tests of bad handles turn it off.
+  virtual void SetStrict(bool on) = 0;
+  virtual std::vector<std::string> StrictFailures() const = 0;
+  virtual void ClearStrictFailures() = 0;
 
 protected:
   ~Control() = default; // owned by the host library; never deleted by a caller

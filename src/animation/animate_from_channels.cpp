@@ -7,6 +7,7 @@
 #include "animation/recording.h"
 #include "animation/walk_range.h"
 #include "animation/whole_number.h"
+#include "morph/host_objects.h"
 #include "platform/scoped_flag.h"
 #include "shell/host_api.h"
 
@@ -17,7 +18,7 @@ namespace {
 bool SomeChannelKeyedAt(std::int32_t frame) {
   const float next = static_cast<float>(static_cast<double>(frame) + 1.0);
   for (tsxSOBJ* null : nullobj) {
-    if (!null) continue;
+    if (!InScene(null)) continue;
     if (KeyLiesAt(tsxSobjTreeGetPrevTime(null, kTsxFrameNullKey, next), frame)) return true;
   }
   return false;

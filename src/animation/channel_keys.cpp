@@ -7,12 +7,16 @@
 #include "animation/time_code.h"
 #include "animation/whole_number.h"
 #include "morph/channel_set.h"
+#include "morph/host_objects.h"
 #include "platform/scoped_flag.h"
 #include "shell/host_api.h"
 
 namespace qm::animation {
 
-bool HasSetUp() { return morphinfo != nullptr; }
+// A morph information object that the user deleted in the host takes the set-up
+// with it: the animation controls then do nothing rather than hand the host a
+// handle it no longer takes.
+bool HasSetUp() { return InScene(morphinfo); }
 
 float HostTime(std::int32_t frame) { return static_cast<float>(frame); }
 
@@ -28,7 +32,8 @@ void KeyWeights(AnimationPanel& panel) {
   tsxVec3f location{0.0f, 0.0f, 0.0f};
   for (std::size_t k = 0; k < nullobj.size(); ++k) {
     const int weight = panel.SliderValue(static_cast<int>(k));
-    if (!nullobj[k]) continue;
+    // A channel null deleted in the host keeps no weight; the others still do.
+    if (!InScene(nullobj[k])) continue;
     if (weight == 0 || (k == 0 && weight == 1)) {
       // No key already means this weight; an older key left here would make the
       // read-back and Animate From KFE Channels show a weight that this recording
@@ -46,7 +51,7 @@ void RemoveWeightKeys(AnimationPanel& panel) {
   if (!HasSetUp()) return;
   tsxAnimSetActiveTime(HostTime(panel.CurrentFrame()));
   for (tsxSOBJ* null : nullobj) {
-    if (null) tsxSobjUnsetFrame(null, kTsxFrameNullKey);
+    if (InScene(null)) tsxSobjUnsetFrame(null, kTsxFrameNullKey);
   }
 }
 
@@ -55,7 +60,7 @@ void UnsetFrame(AnimationPanel& panel) {
   panel.ShowKeyIndicator(false);
   tsxAnimSetActiveTime(HostTime(panel.CurrentFrame()));
   // Without an animated object of this panel there are no vertex keys to remove.
-  if (panel.Flags().animbound && animobj) tsxSobjUnsetFrame(animobj, kTsxFrameVertexKey);
+  if (panel.Flags().animbound && InScene(animobj)) tsxSobjUnsetFrame(animobj, kTsxFrameVertexKey);
   RemoveWeightKeys(panel);
 }
 
@@ -69,7 +74,7 @@ void ReadBackWeights(AnimationPanel& panel) {
   tsxSelectSobj(morphinfo, 0, 1);
   tsxAnimSetActiveTime(HostTime(panel.CurrentFrame()));
   for (std::size_t k = 0; k < nullobj.size(); ++k) {
-    tsxSOBJ* null = nullobj[k];
+    tsxSOBJ* null = InScene(nullobj[k]) ? nullobj[k] : nullptr;
     float weight = 0.0f;
     if (null) {
       tsxVec3f location{0.0f, 0.0f, 0.0f};

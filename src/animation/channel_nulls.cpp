@@ -3,6 +3,7 @@
 #include <array>
 
 #include "animation/morph_info.h"
+#include "morph/host_objects.h"
 #include "morph/object_name.h"
 #include "platform/exception.h"
 #include "shell/host_api.h"
@@ -13,26 +14,36 @@ namespace {
 // The channel nulls are cubes too small to see: made at 1e-6 and scaled by 1e-6.
 constexpr float kNullSize = 1e-6f;
 
+constexpr const char* kCouldNotBuild = "The host could not build the morph information object";
+
 } // namespace
 
 void CreateChannelNulls() {
   // The seed cube starts the group and leaves it again once the nulls are in.
-  tsxSOBJ* group = tsxCreateCube(1, kNullSize, kNullSize, kNullSize);
+  tsxSOBJ* const seed = tsxCreateCube(1, kNullSize, kNullSize, kNullSize);
+  tsxSOBJ* group = seed;
   std::array<tsxSOBJ*, morph::kChannelCount> nulls{};
   for (tsxSOBJ*& null : nulls) {
     null = tsxCreateCube(1, kNullSize, kNullSize, kNullSize);
+    // A host that made no cube or no group gets no empty handle back: the set-up
+    // stays as it was, and the cubes made so far stay outside the scene.
+    if (!null || !group) throw Exception(kCouldNotBuild);
     tsxGNodeScaleUniform(null, kNullSize, 0);
     tsxSobjCreateScript(null);
     tsxSelectSobj(group, 0, 1);
+    // Grouping works on the current object: had the host not selected ours, the
+    // user's object would be grouped with the nulls, and the seed's removal below
+    // would delete it.
+    if (tsxGetCurrentSelection() != group) throw Exception(kCouldNotBuild);
     group = tsxGroupAtCurrobj(null);
   }
   // A host that failed to build the group leaves the set-up as it was.
-  if (!group) throw Exception("The host could not build the morph information object");
+  if (!group) throw Exception(kCouldNotBuild);
   morphinfo = group;
   nullobj = nulls;
   tsxSceneAddObject(morphinfo, 1);
   SetName(morphinfo, "QM-Morph");
-  tsxSobjDelete(tsxGNodeGetFirstChild(morphinfo));
+  if (tsxGNodeGetFirstChild(morphinfo) == seed) tsxSobjDelete(seed);
 }
 
 std::string ChannelNullName(int channel, const std::string& caption) {
@@ -42,7 +53,7 @@ std::string ChannelNullName(int channel, const std::string& caption) {
 void NameChannelNulls(const morph::MorphPanel& panel) {
   for (int k = 0; k < morph::kChannelCount; ++k) {
     tsxSOBJ* null = nullobj[static_cast<std::size_t>(k)];
-    if (null) SetName(null, ChannelNullName(k, panel.Caption(k)));
+    if (InScene(null)) SetName(null, ChannelNullName(k, panel.Caption(k)));
   }
 }
 

@@ -39,10 +39,12 @@ void CreateAnimatedObject(MorphPanel& panel) {
   if (!copy) throw Exception("The host made no copy of the original for the animated object");
   animobj = copy;
   tsxSceneAddObject(animobj, 1);
+  // The script first: should a later step fail, the object bound is still one that
+  // takes the keys recorded into it.
+  tsxSobjCreateScript(animobj);
   panel.ShowAnimatedName(GetName(animobj));
   tsxVec3f origin = panel.Flags().originlocation;
   tsxGNodeSetLocation(animobj, &origin);
-  tsxSobjCreateScript(animobj);
   tsxSceneDraw();
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string_view>
 
+#include "morph/utf8_cut.h"
 #include "shell/host_api.h"
 
 namespace qm {
@@ -21,13 +23,16 @@ std::string GetName(tsxSOBJ* node) {
   // inside the buffer in any case.
   const int end = std::clamp(stored, 0, kNameBufferSize - 1);
   buffer[static_cast<std::size_t>(end)] = 0;
-  return std::string(buffer.data());
+  // The host cuts a long name at a byte count, which may fall inside a character.
+  return std::string(CutAtCharacter(buffer.data(), static_cast<std::size_t>(end)));
 }
 
 void SetName(tsxSOBJ* node, const std::string& name) {
   if (!node) return;
   std::array<char, kNameBufferSize> buffer{};
-  std::memcpy(buffer.data(), name.data(), std::min<std::size_t>(name.size(), kNameBufferSize - 1));
+  // Half a character at the end would leave a name that no text file can hold.
+  const std::string_view kept = CutAtCharacter(name, kNameBufferSize - 1);
+  std::memcpy(buffer.data(), kept.data(), kept.size());
   tsxGNodeSetName(node, buffer.data());
 }
 

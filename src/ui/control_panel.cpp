@@ -4,6 +4,7 @@
 
 #include "animation/morph_info.h"
 #include "morph/channel_set.h"
+#include "morph/host_objects.h"
 #include "morph/object_name.h"
 #include "platform/exception.h"
 #include "shell/tool_forms.h"
@@ -121,13 +122,14 @@ void TForm1::OnlineHelp1Click() {}
 
 // The program fills the name fields with the objects' names; whatever they show is
 // given to the objects, so they keep the names shown. With no object bound there is
-// nothing to rename, and an empty handle must never reach the host.
+// nothing to rename, and an empty handle must never reach the host; nor must one
+// whose object the user has deleted in the host meanwhile.
 void TForm1::infoobjChange() {
-  if (morphinfo) SetName(morphinfo, infoobj->Text());
+  if (InScene(morphinfo)) SetName(morphinfo, infoobj->Text());
 }
 
 void TForm1::finalnameChange() {
-  if (animobj) SetName(animobj, finalname->Text());
+  if (InScene(animobj)) SetName(animobj, finalname->Text());
 }
 
 } // namespace qm

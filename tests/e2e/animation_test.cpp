@@ -40,6 +40,14 @@ protected:
   std::string Do(const std::string& command) { return session_.Do(command); }
   std::string Get(const std::string& path) { return session_.Get(path); }
   standin::Control& Host() { return session_.Host(); }
+  // The host calls that act or ask about keys: the plug-in also asks, before it uses
+  // a handle, whether the object is still in the scene, which these counts leave out.
+  std::size_t KeyCalls() {
+    std::size_t count = 0;
+    for (const auto& call : Host().Calls())
+      count += call.function != "tsxIsGNodeInScene";
+    return count;
+  }
 
   tsxSOBJ* Group() { return Host().FindTopLevel("QM-Morph"); }
   tsxSOBJ* Null(int channel) { return Host().Children(Group()).at(std::size_t(channel)); }
@@ -192,7 +200,7 @@ TEST_F(ChannelAnimation, TheUnsetButtonRemovesEveryKeyOfTheFrameAndKeepsTheSlide
   // Again at the same frame: the same host calls, nothing left to remove.
   Host().ClearCalls();
   Do("click Form1.btnunset");
-  EXPECT_EQ(Host().Calls().size(), 23u) << "the active time twice, the vertex keys, 20 nulls";
+  EXPECT_EQ(KeyCalls(), 23u) << "the active time twice, the vertex keys, 20 nulls";
   EXPECT_EQ(NullKeys(1).size(), 1u);
 }
 
@@ -442,7 +450,7 @@ TEST_F(Navigation, AtTheEndsThereIsNoFurtherKey) {
   Host().ClearCalls();
   Press("btnff");
   EXPECT_EQ(Frame(), "25");
-  EXPECT_EQ(Host().Calls().size(), 1u) << "only the question, no read-back";
+  EXPECT_EQ(KeyCalls(), 1u) << "only the question, no read-back";
   SetFrame(0);
   Press("btnrew");
   EXPECT_EQ(Frame(), "0");

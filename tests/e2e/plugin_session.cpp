@@ -15,17 +15,26 @@ PluginSession::PluginSession() {
   module_ = std::make_unique<LoadedLibrary>(QM_MODULE_PATH);
   automation_ = module_->Function<int (*)(const char*, char*, int)>("qmAutomation");
   leftClick_ = module_->Function<int (*)()>("tsxOnLeftClick");
+  deactivate_ = module_->Function<void (*)()>("tsxDeactivate");
   std::array<unsigned char, 100> block{};
   const int registered = module_->Function<int (*)(void*, int)>("tsxGetData")(block.data(), 0);
   if (registered != 0) throw std::runtime_error("the plug-in refused the stand-in host");
 }
 
 PluginSession::~PluginSession() {
+  // The host counts a bad handle or a key without a script as the plug-in's hard
+  // failure; name them in the test that caused them.
+  for (const std::string& failure : control_->StrictFailures())
+    ADD_FAILURE() << "strict host: " << failure;
+  // Reported here, they need not fail the process as well, nor the next session.
+  control_->ClearStrictFailures();
   module_.reset();
   host_.reset();
 }
 
 int PluginSession::ClickIcon() { return leftClick_(); }
+
+void PluginSession::Deactivate() { deactivate_(); }
 
 int PluginSession::Try(const std::string& command, std::string& reply) {
   std::string buffer(64 * 1024, '\0');

@@ -22,6 +22,8 @@ public:
 
   // The user clicks the plug-in's icon.
   int ClickIcon();
+  // The host deactivates the plug-in (its windows go).
+  void Deactivate();
   // Runs an automation command; returns its result and leaves the reply in `reply`.
   int Try(const std::string& command, std::string& reply);
   // Runs a command that must be carried out and returns its reply.
@@ -47,6 +49,7 @@ private:
   standin::Control* control_ = nullptr;
   int (*automation_)(const char*, char*, int) = nullptr;
   int (*leftClick_)() = nullptr;
+  void (*deactivate_)() = nullptr;
 };
 
 // The component name of channel k's select button, slider, value field or box.

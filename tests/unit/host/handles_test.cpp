@@ -79,6 +79,7 @@ protected:
   std::vector<BadHandle> BadHandles() {
     tsxSOBJ* fromBeforeReset = host().CreatePolyhedron("Old", {{0, 0, 0}});
     host().Reset();
+    host().SetStrict(false);
     tsxSOBJ* deleted = SceneMesh("Deleted");
     host().AddLocationKey(deleted, 1, {1, 1, 1});
     tsxSobjDelete(deleted);

@@ -16,7 +16,12 @@ namespace qm::standin::testing {
 
 class StandinTest : public ::testing::Test {
 protected:
-  void SetUp() override { host().Reset(); }
+  // These tests hand the host bad handles on purpose, to see how it answers; strict
+  // mode is for the plug-in's tests.
+  void SetUp() override {
+    host().Reset();
+    host().SetStrict(false);
+  }
   void TearDown() override { host().Reset(); }
 
   static Control& host() { return *qmStandinControl(); }

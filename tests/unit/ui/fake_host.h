@@ -1,8 +1,8 @@
 // Host functions answered in this process, for tests of the windows without a host
-// library: the main view window and renaming, which is what the windows' own code
-// asks of the host, and an empty scene with nothing selected, which is all that the
-// chooser's listing finds when it is shown. Installed for the life of the object;
-// the function variables are emptied again afterwards.
+// library: the main view window, renaming and whether an object is in the scene,
+// which is what the windows' own code asks of the host, and an empty scene with
+// nothing selected, which is all that the chooser's listing finds when it is shown. Installed for
+// the life of the object; the function variables are emptied again afterwards.
 #pragma once
 
 #include <string>
@@ -34,6 +34,8 @@ inline void FakeSetName(tsxGNODE* node, const char* name) { Renamings().push_bac
 inline tsxGNODE* NoNode() { return nullptr; }
 inline tsxGNODE* NoNextNode(tsxGNODE*) { return nullptr; }
 inline tsxSOBJ* NoSelection() { return nullptr; }
+// Every object that the tests bind is in the scene.
+inline tsxBOOL8 AlwaysInScene(tsxGNODE*) { return 1; }
 
 // The host functions, and a host record, for the life of a test; every form is
 // destroyed at the end so that the next test starts with none.
@@ -45,6 +47,7 @@ public:
     tsxSceneGetFirstNode = NoNode;
     tsxGNodeGetNext = NoNextNode;
     tsxGetCurrentSelection = NoSelection;
+    tsxIsGNodeInScene = AlwaysInScene;
     Renamings().clear();
     PluginHost = new TtSXPluginHost;
     widgets::TakeShownMessages();
@@ -58,6 +61,7 @@ public:
     tsxSceneGetFirstNode = nullptr;
     tsxGNodeGetNext = nullptr;
     tsxGetCurrentSelection = nullptr;
+    tsxIsGNodeInScene = nullptr;
   }
   FakeHost(const FakeHost&) = delete;
   FakeHost& operator=(const FakeHost&) = delete;
