@@ -1,6 +1,5 @@
 #include "morph/animated_object.h"
 
-#include <limits>
 #include <string>
 
 #include "morph/channel_set.h"
@@ -17,17 +16,6 @@ int CapturingChannel(const MorphPanel& panel, tsxSOBJ* object) {
     if (panel.IsCaptured(k) && channelobj[static_cast<std::size_t>(k)] == object) return k;
   }
   return -1;
-}
-
-// Vertex keys go only into an object with an animation script, and an object that the
-// user picks may have none. One with keys has a script already: it is left alone, so
-// that none of its keys can be lost.
-void GiveAnimationScript(tsxSOBJ* object) {
-  constexpr float kAfterEveryKey = std::numeric_limits<float>::max();
-  for (const int kind : {kTsxFrameVertexKey, kTsxFrameNullKey}) {
-    if (tsxSobjGetPrevTime(object, kind, kAfterEveryKey) >= 0.0f) return;
-  }
-  tsxSobjCreateScript(object);
 }
 
 } // namespace
@@ -51,6 +39,9 @@ void CreateAnimatedObject(MorphPanel& panel) {
 Refusal CreateAnimatedObjectFromOriginal(MorphPanel& panel) {
   if (!panel.IsCaptured(0) || !channelobj[0])
     return "Capture an original first: the animated object is made as a copy of it.";
+  if (!InScene(channelobj[0]))
+    return "The original is no longer in the scene: capture an original again to make the "
+           "animated object as a copy of it.";
   CreateAnimatedObject(panel);
   return std::nullopt;
 }

@@ -15,4 +15,9 @@ int VertexCount(tsxSOBJ* object);
 // counts as much as one at the front.
 bool InScene(tsxSOBJ* object);
 
+// Keys go only into an object with an animation script, and an object that the user
+// picks (an animated object, a set-up's channel nulls) may have none. One with keys
+// has a script already: it is left alone, so that none of its keys can be lost.
+void GiveAnimationScript(tsxSOBJ* object);
+
 } // namespace qm

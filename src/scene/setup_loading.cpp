@@ -6,6 +6,7 @@
 
 #include "animation/channel_nulls.h"
 #include "animation/morph_info.h"
+#include "morph/host_objects.h"
 #include "morph/object_name.h"
 #include "platform/scoped_flag.h"
 #include "scene/channel_null_name.h"
@@ -65,6 +66,8 @@ std::vector<std::string> LoadSetUp(ScenePanel& panel) {
   nullobj = *nulls;
   for (int k = 0; k < morph::kChannelCount; ++k) {
     tsxSOBJ* null = nullobj[static_cast<std::size_t>(k)];
+    // A group of polyhedra that the user made takes the weights' keys as well.
+    GiveAnimationScript(null);
     tsxSelectSobj(null, 0, 1);
     if (morph::Refusal refusal = FindAndCapture(panel, k, StoredObjectName(k, GetName(null))))
       messages.push_back(*refusal);

@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "morph/channel_set.h"
+#include "morph/host_objects.h"
 #include "shell/host_api.h"
 
 namespace qm::scene {
@@ -10,8 +11,9 @@ namespace qm::scene {
 void SetTargetsHidden(const morph::MorphPanel& panel, bool hide) {
   for (int k = 0; k < morph::kChannelCount; ++k) {
     tsxSOBJ* object = channelobj[static_cast<std::size_t>(k)];
-    // An empty handle (an empty selection captured) never reaches the host.
-    if (!panel.IsCaptured(k) || !object) continue;
+    // An empty handle (an empty selection captured) never reaches the host, nor does
+    // an object that the user has deleted in the host since it was captured.
+    if (!panel.IsCaptured(k) || !InScene(object)) continue;
     hide ? tsxMNodeSetInvisible(object) : tsxMNodeSetVisible(object);
   }
   tsxSceneDraw();

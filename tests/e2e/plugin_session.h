@@ -56,3 +56,8 @@ private:
 std::string Channel(const char* kind, int channel);
 
 } // namespace qm::test
+
+// tsxVec3f lives in the global namespace, so its comparison does too.
+inline bool operator==(const tsxVec3f& a, const tsxVec3f& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z;
+}

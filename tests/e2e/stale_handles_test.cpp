@@ -10,10 +10,6 @@
 #include "control_driver.h"
 #include "plugin_session.h"
 
-inline bool operator==(const tsxVec3f& a, const tsxVec3f& b) {
-  return a.x == b.x && a.y == b.y && a.z == b.z;
-}
-
 namespace qm {
 namespace {
 
@@ -64,7 +60,7 @@ TEST_P(StaleHandles, EveryControlWorksOnWithoutTouchingTheDeletedObject) {
   std::mt19937 random(14);
   std::vector<std::string> story;
   for (int pass = 0; pass < 2; ++pass) {
-    for (const std::string& form : {"Form1", "Form2", "Form3", "about"}) {
+    for (const char* form : {"Form1", "Form2", "Form3", "about"}) {
       for (const auto& control : test::ActionableControls(session_, form)) {
         story.push_back(test::UseControl(session_, control, random));
         ASSERT_TRUE(session_.Host().StrictFailures().empty())
