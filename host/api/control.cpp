@@ -2,6 +2,7 @@
 #include "api/host.h"
 
 #include <cmath>
+#include <string>
 
 namespace qm::standin {
 
@@ -49,6 +50,21 @@ public:
     TheHost().timeline.frameRate = framesPerSecond;
   }
 
+  void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) override {
+    Node& mesh = Live(node);
+    if (mesh.kind != NodeKind::Polyhedron) throw EStandinError("only a mesh has faces");
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      if (faces[i].size() < 3)
+        throw EStandinError("face " + std::to_string(i) + " has fewer than three corners");
+      for (int corner : faces[i]) {
+        if (corner < 0 || static_cast<std::size_t>(corner) >= mesh.vertices.size())
+          throw EStandinError("face " + std::to_string(i) + " names vertex " +
+                              std::to_string(corner) + ", which the mesh does not have");
+      }
+    }
+    mesh.faces = faces;
+  }
+
   std::vector<tsxSOBJ*> TopLevel() const override { return Handles(TheScene().TopLevel()); }
   std::vector<tsxSOBJ*> Children(tsxSOBJ* node) const override {
     return Handles(Known(node).children);
@@ -72,6 +88,7 @@ public:
   float Scale(tsxSOBJ* node) const override { return Known(node).scale; }
   bool Visible(tsxSOBJ* node) const override { return Known(node).visible; }
   std::vector<tsxVec3f> Vertices(tsxSOBJ* node) const override { return Known(node).vertices; }
+  std::vector<Face> Faces(tsxSOBJ* node) const override { return Known(node).faces; }
   bool HasScript(tsxSOBJ* node) const override { return Known(node).script.present; }
   int DrawCount(tsxSOBJ* node) const override { return Known(node).drawCount; }
 

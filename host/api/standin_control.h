@@ -47,6 +47,10 @@ inline constexpr int kTypeCodePolyhedron = kTsxTypePolyhedron;
 inline constexpr int kTypeCodeGroup = 202;
 inline constexpr int kTypeCodeMarker = 204;
 
+// A polygon of a mesh: the indices of its corners in the mesh's vertex array, in
+// order around it, at least three.
+using Face = std::vector<int>;
+
 struct LocationKey {
   float time;
   tsxVec3f location;
@@ -145,6 +149,9 @@ public:
   // the same time). The current location is not changed.
   virtual void AddLocationKey(tsxSOBJ* node, float time, tsxVec3f location) = 0;
   virtual void SetFrameRate(float framesPerSecond) = 0;
+  // Replaces a polyhedron's faces. Every face needs at least three corners, each an
+  // index into the mesh's vertices; otherwise EStandinError and nothing changes.
+  virtual void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) = 0;
 
   // --- reading back ---
   virtual std::vector<tsxSOBJ*> TopLevel() const = 0;
@@ -159,6 +166,7 @@ public:
   virtual float Scale(tsxSOBJ* node) const = 0; // product of all uniform scalings, from 1
   virtual bool Visible(tsxSOBJ* node) const = 0;
   virtual std::vector<tsxVec3f> Vertices(tsxSOBJ* node) const = 0;
+  virtual std::vector<Face> Faces(tsxSOBJ* node) const = 0; // empty for non-meshes
   virtual bool HasScript(tsxSOBJ* node) const = 0;
   virtual std::vector<LocationKey> LocationKeys(tsxSOBJ* node) const = 0; // by time
   virtual std::vector<VertexKey> VertexKeys(tsxSOBJ* node) const = 0;     // by time, index

@@ -35,6 +35,7 @@ tsxSOBJ* BuildNode(standin::Control& host, const Node& node) {
     for (const Vec3& v : node.vertices)
       vertices.push_back(ToHost(v));
     made = host.CreatePolyhedron(node.name, vertices);
+    if (!node.faces.empty()) host.SetFaces(made, node.faces);
     break;
   }
   case NodeKind::Group: {
@@ -71,6 +72,7 @@ Node ReadNode(const standin::Control& host, tsxSOBJ* handle) {
   if (node.kind == NodeKind::Mesh) {
     for (const tsxVec3f& v : host.Vertices(handle))
       node.vertices.push_back(FromHost(v));
+    node.faces = host.Faces(handle);
   }
   if (node.kind == NodeKind::Group) {
     for (tsxSOBJ* child : host.Children(handle))

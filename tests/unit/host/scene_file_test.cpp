@@ -33,7 +33,8 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
   Node mesh;
   mesh.name = "Say \"hi\"";
   mesh.location = {1.5f, 0, -0.0f};
-  mesh.vertices = {{0.1f, 1e-6f, -0.6374993f}, {16777216.0f, 0, 1}};
+  mesh.vertices = {{0.1f, 1e-6f, -0.6374993f}, {16777216.0f, 0, 1}, {0, 1, 0}};
+  mesh.faces = {{0, 1, 2}, {2, 1, 0}};
   mesh.scale = 1e-6f;
   mesh.script = true;
   mesh.vertexKeys = {{0, 1, {0.5f, 0, 0}}};
@@ -48,6 +49,7 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
   group.children = {marker, MakeNode(NodeKind::Group, "Empty")};
 
   EXPECT_EQ(WriteSceneJson(Scene{25, {mesh, group}}), R"({
+  "version": 2,
   "frameRate": 25,
   "nodes": [
     {
@@ -61,7 +63,12 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
       ],
       "vertices": [
         [0.1, 1e-06, -0.6374993],
-        [16777216, 0, 1]
+        [16777216, 0, 1],
+        [0, 1, 0]
+      ],
+      "faces": [
+        [0, 1, 2],
+        [2, 1, 0]
       ]
     },
     {
@@ -90,7 +97,7 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
   ]
 }
 )");
-  EXPECT_EQ(WriteSceneJson(Scene{}), "{\n  \"nodes\": []\n}\n");
+  EXPECT_EQ(WriteSceneJson(Scene{}), "{\n  \"version\": 2,\n  \"nodes\": []\n}\n");
 }
 
 TEST(SceneWriter, WhatItWritesReadsBackBitForBit) {
@@ -98,7 +105,9 @@ TEST(SceneWriter, WhatItWritesReadsBackBitForBit) {
   mesh.name = "M";
   // Floats whose shortest text needs every digit, the smallest ones, and -0.
   mesh.vertices = {{0.99999857f, -2.9999957f, std::numeric_limits<float>::denorm_min()},
-                   {std::numeric_limits<float>::max(), -0.0f, 1.0f / 3.0f}};
+                   {std::numeric_limits<float>::max(), -0.0f, 1.0f / 3.0f},
+                   {0, 0, 1}};
+  mesh.faces = {{2, 0, 1}};
   mesh.scale = 1e-6f;
   mesh.script = true;
   mesh.locationKeys = {{4, {1, 2, 3}}};
@@ -169,7 +178,8 @@ TEST(SceneBuildable, RefusesWhatTheHostCannotBuildAndNamesThePlace) {
 using SceneHost = StandinTest;
 
 const char* const kSample = R"({"frameRate": 12, "nodes": [
-  {"kind": "mesh", "name": "Face", "location": [1, 2, 3], "vertices": [[0, 0, 0], [0.5, -1, 2]]},
+  {"kind": "mesh", "name": "Face", "location": [1, 2, 3], "vertices": [[0, 0, 0], [0.5, -1, 2], [1, 0, 0]],
+   "faces": [[0, 1, 2]]},
   {"kind": "group", "name": "Rig", "children": [
     {"kind": "mesh", "name": "Jaw", "vertices": [[1, 1, 1]]},
     {"kind": "group", "name": "Inner", "children": [{"kind": "marker", "name": "Eye"}]}]},
