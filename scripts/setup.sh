@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(g++ cmake make binutils clang-format libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev)
+  nlohmann-json3-dev libtinyobjloader-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -92,7 +92,13 @@ void BuildScene(standin::Control& host, const Scene& scene) {
   host.Reset();
   if (scene.frameRate) host.SetFrameRate(*scene.frameRate);
   for (const Node& node : scene.nodes)
-    host.AddToScene(BuildNode(host, node));
+    AddNode(host, node);
+}
+
+tsxSOBJ* AddNode(standin::Control& host, const Node& node) {
+  tsxSOBJ* made = BuildNode(host, node);
+  host.AddToScene(made);
+  return made;
 }
 
 Scene ReadScene(const standin::Control& host) {

@@ -20,6 +20,10 @@ void CheckBuildable(const Scene& scene, const std::string& fileName);
 // nodes in order and adds them at top level. Call CheckBuildable first.
 void BuildScene(standin::Control& host, const Scene& scene);
 
+// Builds `node` (with its children) and appends it at the host's top level, beside
+// what is there. Returns its handle.
+tsxSOBJ* AddNode(standin::Control& host, const Node& node);
+
 // The host's scene as it stands: frame rate and top-level nodes, each with its
 // location, scale, visibility, script, keys, vertices and children.
 Scene ReadScene(const standin::Control& host);
