@@ -65,6 +65,23 @@ public:
     mesh.faces = faces;
   }
 
+  void Delete(tsxSOBJ* node) override { TheScene().Delete(Live(node)); }
+
+  void Rename(tsxSOBJ* node, const std::string& name) override {
+    if (name.find('\0') != std::string::npos) throw EStandinError("a name cannot hold a NUL");
+    Live(node).name = name;
+  }
+
+  void SetActiveTime(float time) override {
+    if (!std::isfinite(time)) throw EStandinError("a time must be a finite number");
+    TheHost().SetActiveTime(time);
+  }
+
+  void RemoveLocationKey(tsxSOBJ* node, float time) override {
+    if (Live(node).script.locationKeys.erase(time) == 0)
+      throw EStandinError("the node " + Known(node).name + " has no location key at that time");
+  }
+
   std::vector<tsxSOBJ*> TopLevel() const override { return Handles(TheScene().TopLevel()); }
   std::vector<tsxSOBJ*> Children(tsxSOBJ* node) const override {
     return Handles(Known(node).children);
@@ -106,6 +123,11 @@ public:
       keys.push_back({key.first, key.second, position});
     }
     return keys;
+  }
+
+  std::vector<tsxVec3f> AnimatedVertices(tsxSOBJ* node, float time) const override {
+    const Node& mesh = Known(node);
+    return EvaluateVertices(mesh.vertices, mesh.script.vertexKeys, time);
   }
 
   tsxSOBJ* Selection() const override {

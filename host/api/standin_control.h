@@ -149,6 +149,16 @@ public:
   // the same time). The current location is not changed.
   virtual void AddLocationKey(tsxSOBJ* node, float time, tsxVec3f location) = 0;
   virtual void SetFrameRate(float framesPerSecond) = 0;
+
+  // --- what a user does in the host's own windows ---
+  // Deletes the node and everything below it, as tsxSobjDelete does.
+  virtual void Delete(tsxSOBJ* node) = 0;
+  virtual void Rename(tsxSOBJ* node, const std::string& name) = 0; // no NUL in the name
+  // Moves the active time (finite), which moves nodes with location keys, as
+  // tsxAnimSetActiveTime does.
+  virtual void SetActiveTime(float time) = 0;
+  // Removes the location key at exactly `time`; EStandinError when there is none.
+  virtual void RemoveLocationKey(tsxSOBJ* node, float time) = 0;
   // Replaces a polyhedron's faces. Every face needs at least three corners, each an
   // index into the mesh's vertices; otherwise EStandinError and nothing changes.
   virtual void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) = 0;
@@ -170,6 +180,10 @@ public:
   virtual bool HasScript(tsxSOBJ* node) const = 0;
   virtual std::vector<LocationKey> LocationKeys(tsxSOBJ* node) const = 0; // by time
   virtual std::vector<VertexKey> VertexKeys(tsxSOBJ* node) const = 0;     // by time, index
+  // The mesh as the host shows it at `time` while playing: each vertex with vertex
+  // keys interpolated linearly between its keys (held before the first and after the
+  // last), every other vertex as the array has it. The array itself is not changed.
+  virtual std::vector<tsxVec3f> AnimatedVertices(tsxSOBJ* node, float time) const = 0;
   virtual int DrawCount(tsxSOBJ* node) const = 0; // tsxGNodeDraw calls for the node
   virtual tsxSOBJ* Selection() const = 0;
   virtual float ActiveTime() const = 0;

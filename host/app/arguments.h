@@ -21,6 +21,7 @@ enum class Command {
 
 struct Invocation {
   bool help = false;
+  bool version = false;
   std::string modulePath;
   std::vector<Command> commands;
   // The text of each Automation command, in order: the argument after "auto"
@@ -29,18 +30,21 @@ struct Invocation {
   std::vector<std::string> automation;
   // The scenario script given with --script, which takes the place of commands.
   std::string scriptPath;
+  // OBJ files given with --import, imported before the first step, in order.
+  std::vector<std::string> imports;
 };
 
-// Parses the arguments after the program name: MODULE [COMMAND...],
-// MODULE --script FILE, or --help.
+// Parses the arguments after the program name: MODULE [OPTION...] [COMMAND...],
+// --help or --version. An argument that starts with "-" and is no option is an error.
 Invocation ParseArguments(const std::vector<std::string>& arguments);
+
+// The usage text: the forms, the options and the script commands.
+std::string Usage();
 
 // The command's word on the command line ("click").
 const char* CommandWord(Command command);
 
-inline constexpr const char* kUsage =
-    "usage: qmhost MODULE [click|rightclick|deactivate|auto COMMAND]...\n"
-    "       qmhost MODULE --script FILE\n"
-    "       qmhost --help\n";
+// What --version answers.
+std::string VersionText();
 
 } // namespace qm::host

@@ -15,6 +15,16 @@ tsxSOBJ* FindNode(const standin::Control& host, const std::string& name) {
   return node;
 }
 
+tsxSOBJ* FindBelow(const standin::Control& host, tsxSOBJ* group, const std::string& name) {
+  for (tsxSOBJ* child : host.Children(group)) {
+    if (host.Name(child) == name) return child;
+    if (tsxSOBJ* found = FindBelow(host, child, name)) return found;
+  }
+  return nullptr;
+}
+
+} // namespace
+
 const char* KindWord(standin::NodeKind kind) {
   switch (kind) {
   case standin::NodeKind::Polyhedron: return "mesh";
@@ -24,7 +34,21 @@ const char* KindWord(standin::NodeKind kind) {
   return "?";
 }
 
-} // namespace
+tsxSOBJ* FindAnyNode(const standin::Control& host, const std::string& name) {
+  if (tsxSOBJ* top = host.FindTopLevel(name)) return top;
+  for (tsxSOBJ* node : host.TopLevel()) {
+    if (tsxSOBJ* found = FindBelow(host, node, name)) return found;
+  }
+  throw EHostStepError("the scene has no node \"" + name + "\"");
+}
+
+tsxSOBJ* FindMesh(const standin::Control& host, const std::string& name) {
+  tsxSOBJ* node = FindAnyNode(host, name);
+  const standin::NodeKind kind = host.Kind(node);
+  if (kind != standin::NodeKind::Polyhedron)
+    throw EHostStepError("the node \"" + name + "\" is a " + KindWord(kind) + ", not a mesh");
+  return node;
+}
 
 std::string ResolvePath(const std::string& folder, const std::string& file) {
   const std::filesystem::path path(file);

@@ -1,8 +1,10 @@
 #include "app/session.h"
 
 #include "app/checks.h"
+#include "app/edit_steps.h"
 #include "app/host_steps.h"
 #include "app/registration_block.h"
+#include "app/state_checks.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,6 +38,12 @@ void PrintReply(const std::string& reply, std::ostream& out) {
   }
 }
 
+bool IsStateCheck(StepKind kind) {
+  return kind == StepKind::ExpectVertex || kind == StepKind::ExpectLocation ||
+         kind == StepKind::ExpectKeys || kind == StepKind::ExpectVisible ||
+         kind == StepKind::ExpectNode;
+}
+
 // The steps in their order, with what the checks look back at.
 class Runner {
 public:
@@ -47,6 +55,10 @@ public:
   bool Run(const Step& step, std::ostream& out) {
     if (step.kind == StepKind::Expect || step.kind == StepKind::ExpectReply) {
       Check(step);
+      return true;
+    }
+    if (IsStateCheck(step.kind)) {
+      CheckHostState(host_, step);
       return true;
     }
     std::ostringstream printed;
@@ -91,8 +103,22 @@ private:
     case StepKind::PrintMesh: PrintMesh(host_, step.argument, out); return true;
     case StepKind::PrintScene: PrintScene(host_, out); return true;
     case StepKind::Save: SaveScene(host_, step.argument, out); return true;
+    case StepKind::Import: ImportMeshes(host_, step, script_.folder, out); return true;
+    case StepKind::Delete: DeleteNode(host_, step, out); return true;
+    case StepKind::Rename: RenameNode(host_, step, out); return true;
+    case StepKind::Frame: SetFrame(host_, step, out); return true;
+    case StepKind::FrameRate: SetFrameRate(host_, step, out); return true;
+    case StepKind::KeyPut: PutKey(host_, step, out); return true;
+    case StepKind::KeyMove: MoveKey(host_, step, out); return true;
+    case StepKind::KeyRemove: RemoveKey(host_, step, out); return true;
+    case StepKind::Play: Play(host_, step, out); return true;
     case StepKind::Expect:
-    case StepKind::ExpectReply: break;
+    case StepKind::ExpectReply:
+    case StepKind::ExpectVertex:
+    case StepKind::ExpectLocation:
+    case StepKind::ExpectKeys:
+    case StepKind::ExpectVisible:
+    case StepKind::ExpectNode: break;
     }
     return true;
   }

@@ -78,6 +78,96 @@ TEST_F(ScenarioRun, HostStepsLoadSelectPrintAndSaveTheScene) {
   EXPECT_TRUE(std::filesystem::exists(Path("saved.json")));
 }
 
+TEST_F(ScenarioRun, EditingStepsChangeTheSceneAsAUserWouldAndChecksReadIt) {
+  Write("quad.obj", "o Quad\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+  const std::string output = Run("scene scenes/two.json\n"
+                                 "import quad.obj\n"
+                                 "expect mesh Quad (4 vertices, 1 face)\n"
+                                 "rename Lamp -> Sun Lamp\n"
+                                 "delete Face\n"
+                                 "expect-node Sun Lamp\n"
+                                 "expect-visible yes Eye\n"
+                                 "frame-rate 24\n"
+                                 "key-put 0 0 0 10 Eye\n"
+                                 "key-put 10 0 0 50 Eye\n"
+                                 "key-move 10 20 Eye\n"
+                                 "expect key-move 10 20 Eye: 2 location keys\n"
+                                 "frame 15\n"
+                                 "expect-location 0 0 40 Eye\n"
+                                 "key-remove 0 Eye\n"
+                                 "expect-keys 1 location Eye\n"
+                                 "expect-vertex 2 1 1 0 Quad\n"
+                                 "expect-keys 0 vertex Quad\n"
+                                 "print-scene\n");
+  EXPECT_FALSE(outcome_.failed) << output;
+  EXPECT_NE(output.find("print-scene: 4 top-level nodes\n"
+                        "  group Rig (1 child)\n"
+                        "  marker Sun Lamp\n"
+                        "  mesh Face (0 vertices)\n"
+                        "  mesh Quad (4 vertices)\n"),
+            std::string::npos)
+      << "the first Face went; the other nodes kept their order\n"
+      << output;
+  EXPECT_EQ(host().FrameRate(), 24.0f);
+  EXPECT_EQ(host().ActiveTime(), 15.0f);
+}
+
+TEST_F(ScenarioRun, PlayRunsTheActiveTimeThroughTheKeysAndShowsTheMeshBetweenThem) {
+  tsxSOBJ* mesh = host().CreatePolyhedron("M", {{0, 0, 0}, {5, 5, 5}});
+  host().AddToScene(mesh);
+  // Vertex keys as the plug-in records them: vertex 0 at frames 0 and 10.
+  tsxSOBJ* lamp = host().CreateMarker("L");
+  host().AddToScene(lamp);
+  host().AddLocationKey(lamp, 0, {0, 0, 0});
+  host().AddLocationKey(lamp, 20, {0, 20, 0});
+  const auto key = [&](float time, tsxVec3f position) {
+    tsxSobjCreateScript(mesh);
+    tsxFRAME* frame = nullptr;
+    tsxFrameCreate(&frame, kTsxFrameVertexKey);
+    tsxFrameSetData(frame, &position, sizeof position);
+    tsxSobjInsertFrame(mesh, frame, 0, time);
+  };
+  key(0, {0, 0, 0});
+  key(10, {1, 2, 4});
+  const std::string output = Run("play 5,12 M\nexpect-location 0 12 0 L\n");
+  EXPECT_EQ(output, "play M: frames 0 to 12 at 30 frames a second\n"
+                    "  frame 5:\n"
+                    "    0.5 1 2\n"
+                    "    5 5 5\n"
+                    "  frame 12:\n"
+                    "    1 2 4\n"
+                    "    5 5 5\n");
+  EXPECT_FALSE(outcome_.failed) << output;
+  EXPECT_EQ(host().Vertices(mesh)[0], (tsxVec3f{0, 0, 0})) << "the array itself stays";
+}
+
+TEST_F(ScenarioRun, StateChecksThatDoNotHoldSayWhatWasThere) {
+  struct Case {
+    std::string check;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"expect-vertex 0 0.1 -2 3.5 Face",
+       "expect-vertex failed: \"0 0.1 -2 3.5 Face\", but the vertex is at 0.1 -2 3"},
+      {"expect-vertex 2 0 0 0 Face", "expect-vertex: \"Face\" has no vertex 2 (it has 2 vertices)"},
+      {"expect-location 1 0 0 Lamp",
+       "expect-location failed: \"1 0 0 Lamp\", but the node is at 0 0 0"},
+      {"expect-keys 1 location Lamp", "but it has 0 location keys"},
+      {"expect-visible no Eye", "but it is visible"},
+      {"expect-node Nobody", "the scene has no node \"Nobody\""},
+      {"key-remove 3 Lamp", "\"Lamp\" has no location key at 3"},
+      {"key-move 3 4 Lamp", "\"Lamp\" has no location key at 3"},
+      {"play 0 Lamp", "the node \"Lamp\" is a marker, not a mesh"},
+      {"import missing.obj", "missing.obj: cannot be read"},
+  };
+  for (const Case& c : cases) {
+    const std::string output = Run("scene scenes/two.json\n" + c.check + "\nclick");
+    EXPECT_TRUE(outcome_.failed) << c.check;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+    EXPECT_EQ(output.find("click:"), std::string::npos) << "nothing runs after the failure";
+  }
+}
+
 TEST_F(ScenarioRun, AStepThatFailsStopsTheScriptNamingItsLine) {
   struct Case {
     std::string script;
