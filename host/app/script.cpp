@@ -58,6 +58,8 @@ const std::vector<CommandInfo>& Commands() {
       {"print-mesh", StepKind::PrintMesh, Shape::Text, "NAME"},
       {"print-scene", StepKind::PrintScene, Shape::None, ""},
       {"save", StepKind::Save, Shape::Text, "FILE"},
+      {"export-animation", StepKind::ExportAnimation, Shape::Arrow, "NAME -> FILE.glb"},
+      {"export-setup", StepKind::ExportSetup, Shape::Text, "FILE.glb"},
       {"expect", StepKind::Expect, Shape::Text, "TEXT"},
       // An empty reply is worth checking: most commands answer with one.
       {"expect-reply", StepKind::ExpectReply, Shape::OptionalText, "[TEXT]"},

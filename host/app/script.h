@@ -61,6 +61,8 @@ enum class StepKind {
   ExpectKeys,
   ExpectVisible,
   ExpectNode,
+  ExportAnimation,
+  ExportSetup,
 };
 
 struct Step {

@@ -2,6 +2,7 @@
 
 #include "app/checks.h"
 #include "app/edit_steps.h"
+#include "app/export_steps.h"
 #include "app/host_steps.h"
 #include "app/registration_block.h"
 #include "app/state_checks.h"
@@ -112,6 +113,8 @@ private:
     case StepKind::KeyMove: MoveKey(host_, step, out); return true;
     case StepKind::KeyRemove: RemoveKey(host_, step, out); return true;
     case StepKind::Play: Play(host_, step, out); return true;
+    case StepKind::ExportAnimation: ExportAnimation(host_, step, out); return true;
+    case StepKind::ExportSetup: ExportSetup(host_, step, out); return true;
     case StepKind::Expect:
     case StepKind::ExpectReply:
     case StepKind::ExpectVertex:

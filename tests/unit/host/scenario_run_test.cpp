@@ -141,6 +141,44 @@ TEST_F(ScenarioRun, PlayRunsTheActiveTimeThroughTheKeysAndShowsTheMeshBetweenThe
   EXPECT_EQ(host().Vertices(mesh)[0], (tsxVec3f{0, 0, 0})) << "the array itself stays";
 }
 
+// A set-up as the plug-in leaves it: a group of twenty nulls named after the channels'
+// objects, here Base in channel 0 and Up in channel 2.
+void MakeSetup(standin::Control& host, const std::string& second = "Up") {
+  std::vector<tsxSOBJ*> nulls;
+  for (int channel = 0; channel < 20; ++channel) {
+    const std::string object = channel == 0 ? "Base" : channel == 2 ? second : "Unselected";
+    nulls.push_back(host.CreateMarker("Ch" + std::to_string(channel) + "-" + object));
+  }
+  host.AddToScene(host.CreateGroup("QM-Morph", nulls));
+  for (const char* name : {"Base", "Up"}) {
+    tsxSOBJ* mesh = host.CreatePolyhedron(name, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    host.SetFaces(mesh, {{0, 1, 2}});
+    host.AddToScene(mesh);
+  }
+}
+
+TEST_F(ScenarioRun, ExportsTheSetUpAndARecordingAndRefusesWhatItCannot) {
+  MakeSetup(host());
+  const std::string setup = Run("export-setup " + Path("setup.glb") + "\n");
+  EXPECT_FALSE(outcome_.failed) << setup;
+  EXPECT_EQ(setup, "export-setup " + Path("setup.glb") + ": Base and 1 target\n  channel 2: Up\n");
+  EXPECT_TRUE(std::filesystem::exists(Path("setup.glb")));
+
+  const std::string none = Run("export-animation Base -> " + Path("anim.glb") + "\n");
+  EXPECT_TRUE(outcome_.failed);
+  EXPECT_NE(none.find(Path("anim.glb") + ": the mesh \"Base\" has no vertex keys to export"),
+            std::string::npos)
+      << none;
+  EXPECT_FALSE(std::filesystem::exists(Path("anim.glb")));
+
+  host().Reset();
+  MakeSetup(host(), "Gone");
+  const std::string missing = Run("export-setup " + Path("setup.glb") + "\n");
+  EXPECT_NE(missing.find("channel 2 (\"Ch2-Gone\"): the scene has no top-level mesh \"Gone\""),
+            std::string::npos)
+      << missing;
+}
+
 TEST_F(ScenarioRun, StateChecksThatDoNotHoldSayWhatWasThere) {
   struct Case {
     std::string check;

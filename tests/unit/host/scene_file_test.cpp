@@ -1,6 +1,7 @@
 // Scene files and the stand-in host: the writer's format, building a scene and
 // reading it back, what a saved scene holds that cannot be built, and loading and
 // saving files (a failure never changes the scene or leaves half a file).
+#include "io/atomic_file.h"
 #include "io/scene_file.h"
 #include "io/scene_host.h"
 #include "io/scene_json.h"
@@ -266,7 +267,7 @@ TEST_F(SceneFiles, LoadsAFileAndSavesTheSceneAsItStands) {
 
   tsxPolyhGetVxArray(host().TopLevel()[0])[1] = {9, 9, 9}; // as the plug-in writes a blend
   SaveSceneFile(host(), Path("saved.json"));
-  EXPECT_FALSE(std::filesystem::exists(Path("saved.json.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(Path("saved.json"))));
   const Scene saved = ParseSceneJson(ReadTextFile(Path("saved.json")), "saved.json");
   EXPECT_EQ(saved, ReadScene(host()));
   EXPECT_EQ(saved.nodes[0].vertices[1], (Vec3{9, 9, 9}));
