@@ -3,6 +3,7 @@
 #include "app/script.h"
 
 #include <array>
+#include <map>
 #include <utility>
 
 namespace qm::host {
@@ -15,6 +16,10 @@ constexpr std::array<std::pair<const char*, Command>, 4> kCommands{{
     {"deactivate", Command::Deactivate},
     {"auto", Command::Automation},
 }};
+
+// The picture options and the render-option each stands for.
+const std::map<std::string, std::string> kPictureOptions{
+    {"--shading", "shading"}, {"--frames", "frames"}, {"--cell-size", "cell"}};
 
 } // namespace
 
@@ -37,6 +42,10 @@ std::string Usage() {
          "options:\n"
          "  --script FILE      run the scenario script FILE\n"
          "  --import FILE.obj  import the OBJ file's meshes before the first step (repeatable)\n"
+         "  --render FILE.png  draw the contact sheet after the last step\n"
+         "  --shading MODE     flat or smooth (the default) shading in pictures\n"
+         "  --frames LIST      the animated object's frames in pictures: all, or 0,10,20\n"
+         "  --cell-size PIXELS the size of each picture on the sheet (96 to 1024, 320)\n"
          "  --help, -h         show this text\n"
          "  --version          show qmhost's version\n"
          "\n"
@@ -67,12 +76,23 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
   }
   invocation.modulePath = arguments[0];
   for (std::size_t i = 1; i < arguments.size(); ++i) {
-    if (arguments[i] == "--script" || arguments[i] == "--import") {
+    if (const auto setting = kPictureOptions.find(arguments[i]); setting != kPictureOptions.end()) {
+      if (++i == arguments.size() || arguments[i].empty())
+        throw EUsageError(setting->first + " needs a value after it");
+      invocation.renderOptions.emplace_back(setting->second, arguments[i]);
+      continue;
+    }
+    if (arguments[i] == "--script" || arguments[i] == "--import" || arguments[i] == "--render") {
       const std::string option = arguments[i];
       if (++i == arguments.size() || arguments[i].empty())
         throw EUsageError(option + " needs a file after it");
       if (option == "--import") {
         invocation.imports.push_back(arguments[i]);
+        continue;
+      }
+      if (option == "--render") {
+        if (!invocation.renderPath.empty()) throw EUsageError("--render given twice");
+        invocation.renderPath = arguments[i];
         continue;
       }
       if (!invocation.scriptPath.empty()) throw EUsageError("--script given twice");

@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qm::host {
@@ -32,6 +33,10 @@ struct Invocation {
   std::string scriptPath;
   // OBJ files given with --import, imported before the first step, in order.
   std::vector<std::string> imports;
+  // --shading, --frames, --cell-size as render-option settings ("shading", "flat").
+  std::vector<std::pair<std::string, std::string>> renderOptions;
+  // The contact sheet that --render asks for after the last step.
+  std::string renderPath;
 };
 
 // Parses the arguments after the program name: MODULE [OPTION...] [COMMAND...],

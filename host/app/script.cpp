@@ -60,6 +60,13 @@ const std::vector<CommandInfo>& Commands() {
       {"save", StepKind::Save, Shape::Text, "FILE"},
       {"export-animation", StepKind::ExportAnimation, Shape::Arrow, "NAME -> FILE.glb"},
       {"export-setup", StepKind::ExportSetup, Shape::Text, "FILE.glb"},
+      {"render-option",
+       StepKind::RenderOption,
+       Shape::WordAndName,
+       "shading|frames|cell|columns|animated VALUE",
+       0,
+       {"shading", "frames", "cell", "columns", "animated"}},
+      {"render", StepKind::Render, Shape::Text, "FILE.png"},
       {"expect", StepKind::Expect, Shape::Text, "TEXT"},
       // An empty reply is worth checking: most commands answer with one.
       {"expect-reply", StepKind::ExpectReply, Shape::OptionalText, "[TEXT]"},
@@ -218,6 +225,14 @@ void AddOptionSteps(const Invocation& invocation, Script& script) {
     before.emplace_back(StepKind::Import, std::filesystem::absolute(file).string(),
                         "option --import");
   }
+  for (const auto& [option, value] : invocation.renderOptions) {
+    Step step(StepKind::RenderOption, option + " " + value, "option --" + option);
+    step.other = option;
+    step.name = value;
+    before.push_back(std::move(step));
+  }
+  if (!invocation.renderPath.empty())
+    script.steps.emplace_back(StepKind::Render, invocation.renderPath, "option --render");
   script.steps.insert(script.steps.begin(), before.begin(), before.end());
 }
 

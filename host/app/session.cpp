@@ -5,6 +5,7 @@
 #include "app/export_steps.h"
 #include "app/host_steps.h"
 #include "app/registration_block.h"
+#include "app/render_steps.h"
 #include "app/state_checks.h"
 
 #include <algorithm>
@@ -115,6 +116,8 @@ private:
     case StepKind::Play: Play(host_, step, out); return true;
     case StepKind::ExportAnimation: ExportAnimation(host_, step, out); return true;
     case StepKind::ExportSetup: ExportSetup(host_, step, out); return true;
+    case StepKind::RenderOption: SetRenderOption(render_, step, out); return true;
+    case StepKind::Render: RenderContactSheet(host_, render_, step, out); return true;
     case StepKind::Expect:
     case StepKind::ExpectReply:
     case StepKind::ExpectVertex:
@@ -161,6 +164,7 @@ private:
   PluginModule& module_;
   const Script& script_;
   standin::Control& host_;
+  RenderSettings render_;
   std::optional<Printed> last_;
   std::optional<Reply> reply_;
 };
