@@ -50,6 +50,25 @@ public:
     TheHost().timeline.frameRate = framesPerSecond;
   }
 
+  void SetScale(tsxSOBJ* node, float scale) override {
+    if (!std::isfinite(scale)) throw EStandinError("a scale must be a finite number");
+    Live(node).scale = scale;
+  }
+
+  void SetVisible(tsxSOBJ* node, bool visible) override { Live(node).visible = visible; }
+
+  void GiveScript(tsxSOBJ* node) override { Live(node).script.present = true; }
+
+  void AddVertexKey(tsxSOBJ* node, float time, int index, tsxVec3f position) override {
+    Node& mesh = Live(node);
+    if (!mesh.script.present) throw EStandinError("only a node with a script takes keys");
+    if (mesh.kind != NodeKind::Polyhedron) throw EStandinError("only a mesh takes vertex keys");
+    if (index < 0 || static_cast<std::size_t>(index) >= mesh.vertices.size())
+      throw EStandinError("vertex " + std::to_string(index) + " is not in the mesh");
+    if (!std::isfinite(time)) throw EStandinError("a key time must be a finite number");
+    mesh.script.vertexKeys[{time, index}] = position;
+  }
+
   void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) override {
     Node& mesh = Live(node);
     if (mesh.kind != NodeKind::Polyhedron) throw EStandinError("only a mesh has faces");

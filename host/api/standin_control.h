@@ -159,6 +159,13 @@ public:
   virtual void SetActiveTime(float time) = 0;
   // Removes the location key at exactly `time`; EStandinError when there is none.
   virtual void RemoveLocationKey(tsxSOBJ* node, float time) = 0;
+  // What a saved scene records, built back: the uniform scale (finite), the
+  // visibility, a script, and a vertex key (as tsxSobjInsertFrame stores one; the
+  // node needs a script and must be a mesh with that vertex, the time finite).
+  virtual void SetScale(tsxSOBJ* node, float scale) = 0;
+  virtual void SetVisible(tsxSOBJ* node, bool visible) = 0;
+  virtual void GiveScript(tsxSOBJ* node) = 0;
+  virtual void AddVertexKey(tsxSOBJ* node, float time, int index, tsxVec3f position) = 0;
   // Replaces a polyhedron's faces. Every face needs at least three corners, each an
   // index into the mesh's vertices; otherwise EStandinError and nothing changes.
   virtual void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) = 0;

@@ -9,9 +9,9 @@
 
 namespace qm::io {
 
-// Refuses what the control interface cannot build, naming the place: a scale other
-// than 1, a hidden node, a script without location keys, vertex keys. A saved scene
-// records these as the plug-in left them; loading it would quietly lose them.
+// Refuses what the host cannot build, naming the place: vertex keys on a node that
+// is not a mesh, or for a vertex the mesh does not have. Everything else that a saved
+// scene records (scale, visibility, scripts, keys) is built back as it was.
 // `fileName` prefixes the message.
 void CheckBuildable(const Scene& scene, const std::string& fileName);
 

@@ -7,8 +7,8 @@ namespace qm::render {
 
 namespace {
 
-constexpr double kAmbient = 0.28;
-constexpr double kDiffuse = 0.72;
+constexpr double kAmbient = 0.3;
+constexpr double kDiffuse = 0.7;
 
 io::Vec3 Normalised(double x, double y, double z) {
   const double length = std::sqrt(x * x + y * y + z * z);
@@ -18,7 +18,7 @@ io::Vec3 Normalised(double x, double y, double z) {
 }
 
 // The light, in view space: from the upper left, in front of the model.
-const io::Vec3 kLight = Normalised(-0.45, 0.6, 0.66);
+const io::Vec3 kLight = Normalised(-0.3, 0.45, 0.84);
 
 void DrawDot(Image& image, int left, int top, const View& view, const io::Vec3& p,
              const Rgb& colour) {

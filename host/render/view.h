@@ -30,6 +30,6 @@ struct View {
 // free on each side. Meshes with no vertices are left out; with none at all the view
 // frames the unit cube.
 View FrameMeshes(const std::vector<const std::vector<io::Vec3>*>& meshes, int cellWidth,
-                 int cellHeight, int margin, double yawDegrees = 25, double pitchDegrees = 12);
+                 int cellHeight, int margin, double yawDegrees = 20, double pitchDegrees = 10);
 
 } // namespace qm::render

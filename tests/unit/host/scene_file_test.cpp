@@ -142,22 +142,23 @@ TEST(SceneWriter, RefusesWhatJsonCannotHoldAndNamesThePlace) {
   EXPECT_THROW(WriteSceneJson(Scene{{}, {badName}}), ESceneFileError);
 }
 
-TEST(SceneBuildable, RefusesWhatTheHostCannotBuildAndNamesThePlace) {
+TEST(SceneBuildable, RefusesVertexKeysTheHostCannotHoldAndNamesThePlace) {
   struct Case {
     void (*change)(Node&);
     const char* error;
   };
   const Case cases[] = {
-      {[](Node& n) { n.scale = 0.5f; },
-       "saved.json: nodes[0].children[0].scale: 0.5 cannot be built"},
-      {[](Node& n) { n.visible = false; },
-       "saved.json: nodes[0].children[0].visible: a hidden node"},
-      {[](Node& n) { n.script = true; },
-       "saved.json: nodes[0].children[0].script: a script cannot"},
       {[](Node& n) {
+         n.vertexKeys = {{0, 0, {1, 1, 1}}, {0, 1, {1, 1, 1}}};
+       },
+       "saved.json: nodes[0].children[0].vertexKeys[1].index: vertex 1 is beyond the mesh's 1 "
+       "vertices"},
+      {[](Node& n) {
+         n.kind = NodeKind::Marker;
+         n.vertices.clear();
          n.vertexKeys = {{0, 0, {1, 1, 1}}};
        },
-       "saved.json: nodes[0].children[0].vertexKeys: vertex keys cannot be built"},
+       "saved.json: nodes[0].children[0].vertexKeys: only a mesh takes vertex keys"},
   };
   for (const Case& c : cases) {
     Node inner = MakeNode(NodeKind::Mesh, "Inner", {{0, 0, 0}});
@@ -170,10 +171,6 @@ TEST(SceneBuildable, RefusesWhatTheHostCannotBuildAndNamesThePlace) {
       EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
     }
   }
-  Node keyed = MakeNode(NodeKind::Marker, "Keyed");
-  keyed.script = true;
-  keyed.locationKeys = {{0, {1, 2, 3}}};
-  EXPECT_NO_THROW(CheckBuildable(Scene{{}, {keyed}}, "ok.json")) << "location keys bring a script";
 }
 
 using SceneHost = StandinTest;
@@ -226,6 +223,12 @@ TEST_F(SceneHost, ReadsWhatThePluginLeavesOnNodes) {
   EXPECT_EQ(node.vertexKeys, (std::vector<VertexKey>{{10, 2, {7, 8, 9}}}));
   EXPECT_EQ(scene.frameRate, 30.0f) << "the host's default";
   EXPECT_EQ(ParseSceneJson(WriteSceneJson(scene), "saved.json"), scene);
+
+  // A saved scene builds back as it was: scale, visibility, script and keys.
+  CheckBuildable(scene, "saved.json");
+  BuildScene(host(), scene);
+  EXPECT_EQ(ReadScene(host()), scene);
+  EXPECT_EQ(WriteSceneJson(ReadScene(host())), WriteSceneJson(scene)) << "byte for byte";
 }
 
 // A folder of its own for each test's files.
@@ -277,12 +280,14 @@ TEST_F(SceneFiles, AFileThatFailsToLoadLeavesTheSceneAsItWas) {
   SceneMesh("Kept");
   const std::string bad = Write("bad.json", R"({"nodes": [{"kind": "mesh", "name": "M"}]})");
   const std::string unbuildable =
-      Write("saved.json", R"({"nodes": [{"kind": "marker", "name": "M", "scale": 2}]})");
+      Write("saved.json", R"({"nodes": [{"kind": "mesh", "name": "M", "vertices": [],
+        "vertexKeys": [{"time": 0, "index": 0, "position": [1, 2, 3]}]}]})");
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), bad); }),
             bad + ": nodes[0]: missing \"vertices\" (node \"M\")");
-  EXPECT_NE(
-      ErrorOf([&] { LoadSceneFile(host(), unbuildable); }).find(unbuildable + ": nodes[0].scale"),
-      std::string::npos);
+  EXPECT_NE(ErrorOf([&] {
+              LoadSceneFile(host(), unbuildable);
+            }).find(unbuildable + ": nodes[0].vertexKeys[0].index"),
+            std::string::npos);
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), Path("missing.json")); }),
             Path("missing.json") + ": cannot be read: No such file or directory");
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), folder_.string()); }),
