@@ -31,9 +31,8 @@ const char* CommandWord(Command command) {
 }
 
 std::string Usage() {
-  return "usage: qmhost MODULE [--import FILE.obj]... [click|rightclick|deactivate|auto "
-         "COMMAND]...\n"
-         "       qmhost MODULE [--import FILE.obj]... --script FILE\n"
+  return "usage: qmhost MODULE [OPTION]... [click|rightclick|deactivate|auto COMMAND]...\n"
+         "       qmhost MODULE [OPTION]... --script FILE\n"
          "       qmhost --help | --version\n"
          "\n"
          "Loads the plug-in MODULE into the stand-in host, registers it and runs the\n"
@@ -41,6 +40,7 @@ std::string Usage() {
          "\n"
          "options:\n"
          "  --script FILE      run the scenario script FILE\n"
+         "  --scene FILE       load the scene file before the first step\n"
          "  --import FILE.obj  import the OBJ file's meshes before the first step (repeatable)\n"
          "  --render FILE.png  draw the contact sheet after the last step\n"
          "  --shading MODE     flat or smooth (the default) shading in pictures\n"
@@ -70,7 +70,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
   if (arguments.empty() || arguments[0].empty()) throw EUsageError("no plug-in module given");
   if (arguments[0].starts_with("-")) {
     // A module whose name starts with "-" can still be given as ./-name.
-    throw EUsageError(arguments[0] == "--script" || arguments[0] == "--import"
+    throw EUsageError(arguments[0] == "--script" || arguments[0] == "--import" ||
+                              arguments[0] == "--scene"
                           ? "the plug-in module comes before " + arguments[0]
                           : "unknown option: " + arguments[0]);
   }
@@ -82,7 +83,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
       invocation.renderOptions.emplace_back(setting->second, arguments[i]);
       continue;
     }
-    if (arguments[i] == "--script" || arguments[i] == "--import" || arguments[i] == "--render") {
+    if (arguments[i] == "--script" || arguments[i] == "--import" || arguments[i] == "--render" ||
+        arguments[i] == "--scene") {
       const std::string option = arguments[i];
       if (++i == arguments.size() || arguments[i].empty())
         throw EUsageError(option + " needs a file after it");
@@ -90,9 +92,10 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
         invocation.imports.push_back(arguments[i]);
         continue;
       }
-      if (option == "--render") {
-        if (!invocation.renderPath.empty()) throw EUsageError("--render given twice");
-        invocation.renderPath = arguments[i];
+      if (option == "--render" || option == "--scene") {
+        std::string& path = option == "--render" ? invocation.renderPath : invocation.scenePath;
+        if (!path.empty()) throw EUsageError(option + " given twice");
+        path = arguments[i];
         continue;
       }
       if (!invocation.scriptPath.empty()) throw EUsageError("--script given twice");

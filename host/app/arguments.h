@@ -31,6 +31,8 @@ struct Invocation {
   std::vector<std::string> automation;
   // The scenario script given with --script, which takes the place of commands.
   std::string scriptPath;
+  // The scene file given with --scene, loaded before anything else.
+  std::string scenePath;
   // OBJ files given with --import, imported before the first step, in order.
   std::vector<std::string> imports;
   // --shading, --frames, --cell-size as render-option settings ("shading", "flat").

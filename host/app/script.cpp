@@ -219,6 +219,9 @@ Script ReadScript(const std::string& path) {
 
 void AddOptionSteps(const Invocation& invocation, Script& script) {
   std::vector<Step> before;
+  if (!invocation.scenePath.empty())
+    before.emplace_back(StepKind::Scene, std::filesystem::absolute(invocation.scenePath).string(),
+                        "option --scene");
   for (const std::string& file : invocation.imports) {
     // The step looks a relative file up from the script's folder; an option's file
     // is the working folder's.

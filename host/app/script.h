@@ -105,8 +105,8 @@ Script ParseScript(std::string_view text, const std::string& path);
 Script ReadScript(const std::string& path);
 
 // Puts the steps that the command line's options stand for around the script's:
-// an import per --import and a render-option per picture option before the first
-// step (paths from the working folder), and a render for --render after the last.
+// the scene of --scene, an import per --import and a render-option per picture option before the
+// first step (paths from the working folder), and a render for --render after the last.
 void AddOptionSteps(const Invocation& invocation, Script& script);
 
 // The steps that qmhost's command-line commands stand for.

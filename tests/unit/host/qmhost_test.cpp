@@ -2,6 +2,7 @@
 // with a small plug-in module.
 #include "app/arguments.h"
 #include "app/registration_block.h"
+#include "app/script.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,19 @@ TEST(QmhostArguments, OptionsFollowTheUsualConventions) {
       ParseArguments({"Qm.tsx", "--import", "a.obj", "--script", "s.qms", "--import", "b.obj"});
   EXPECT_EQ(imports.imports, (std::vector<std::string>{"a.obj", "b.obj"}));
   EXPECT_EQ(imports.scriptPath, "s.qms");
+  const Invocation pictures =
+      ParseArguments({"Qm.tsx", "--scene", "a.json", "--shading", "flat", "--render", "s.png"});
+  EXPECT_EQ(pictures.scenePath, "a.json");
+  EXPECT_EQ(pictures.renderPath, "s.png");
+  EXPECT_EQ(pictures.renderOptions,
+            (std::vector<std::pair<std::string, std::string>>{{"shading", "flat"}}));
+  Script script;
+  script.steps.emplace_back(StepKind::Click, "", "command 1");
+  AddOptionSteps(pictures, script);
+  ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(script.steps[0].kind, StepKind::Scene) << "the scene first";
+  EXPECT_EQ(script.steps[1].kind, StepKind::RenderOption);
+  EXPECT_EQ(script.steps[3].kind, StepKind::Render) << "the picture after the last step";
   struct Case {
     std::vector<std::string> arguments;
     std::string error;
@@ -48,6 +62,8 @@ TEST(QmhostArguments, OptionsFollowTheUsualConventions) {
       {{"Qm.tsx", "--import"}, "--import needs a file after it"},
       {{"--import", "a.obj", "Qm.tsx"}, "the plug-in module comes before --import"},
       {{"Qm.tsx", "--version"}, "--version stands alone, without a module"},
+      {{"Qm.tsx", "--scene", "a.json", "--scene", "b.json"}, "--scene given twice"},
+      {{"Qm.tsx", "--shading"}, "--shading needs a value after it"},
   };
   for (const Case& c : cases) {
     try {
@@ -58,8 +74,9 @@ TEST(QmhostArguments, OptionsFollowTheUsualConventions) {
     }
   }
   const std::string usage = Usage();
-  for (const char* word : {"--script", "--import", "--help", "--version", "key-put", "play",
-                           "expect-vertex", "import"})
+  for (const char* word : {"--script", "--import", "--scene", "--render", "--shading", "--frames",
+                           "--cell-size", "--help", "--version", "key-put", "play", "render-option",
+                           "export-setup", "export-animation", "expect-vertex", "import"})
     EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
