@@ -40,6 +40,7 @@ struct CommandInfo {
 
 const std::vector<CommandInfo>& Commands() {
   static const std::vector<CommandInfo> commands{
+      {"stage", StepKind::Stage, Shape::Text, "TEXT"},
       {"click", StepKind::Click, Shape::None, ""},
       {"rightclick", StepKind::RightClick, Shape::None, ""},
       {"deactivate", StepKind::Deactivate, Shape::None, ""},

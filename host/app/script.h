@@ -65,6 +65,7 @@ enum class StepKind {
   ExportSetup,
   RenderOption,
   Render,
+  Stage,
 };
 
 struct Step {

@@ -72,6 +72,9 @@ public:
     return ok;
   }
 
+  // The files that the steps wrote, with what each holds, in order.
+  const std::vector<std::pair<std::string, std::string>>& Outputs() const { return outputs_; }
+
 private:
   struct Printed {
     std::string step; // "demo.qms:12 (print-mesh Face)"
@@ -104,7 +107,11 @@ private:
     case StepKind::Select: SelectNode(host_, step.argument, out); return true;
     case StepKind::PrintMesh: PrintMesh(host_, step.argument, out); return true;
     case StepKind::PrintScene: PrintScene(host_, out); return true;
-    case StepKind::Save: SaveScene(host_, step.argument, out); return true;
+    case StepKind::Save:
+      SaveScene(host_, step.argument, out);
+      outputs_.push_back({step.argument, "scene"});
+      return true;
+    case StepKind::Stage: out << "== " << step.argument << "\n"; return true;
     case StepKind::Import: ImportMeshes(host_, step, script_.folder, out); return true;
     case StepKind::Delete: DeleteNode(host_, step, out); return true;
     case StepKind::Rename: RenameNode(host_, step, out); return true;
@@ -114,10 +121,19 @@ private:
     case StepKind::KeyMove: MoveKey(host_, step, out); return true;
     case StepKind::KeyRemove: RemoveKey(host_, step, out); return true;
     case StepKind::Play: Play(host_, step, out); return true;
-    case StepKind::ExportAnimation: ExportAnimation(host_, step, out); return true;
-    case StepKind::ExportSetup: ExportSetup(host_, step, out); return true;
+    case StepKind::ExportAnimation:
+      ExportAnimation(host_, step, out);
+      outputs_.push_back({step.other, "glTF, the recorded animation of " + step.name});
+      return true;
+    case StepKind::ExportSetup:
+      ExportSetup(host_, step, out);
+      outputs_.push_back({step.argument, "glTF, the morph set-up"});
+      return true;
     case StepKind::RenderOption: SetRenderOption(render_, step, out); return true;
-    case StepKind::Render: RenderContactSheet(host_, render_, step, out); return true;
+    case StepKind::Render:
+      RenderContactSheet(host_, render_, step, out);
+      outputs_.push_back({step.argument, "PNG, the contact sheet"});
+      return true;
     case StepKind::Expect:
     case StepKind::ExpectReply:
     case StepKind::ExpectVertex:
@@ -165,6 +181,7 @@ private:
   const Script& script_;
   standin::Control& host_;
   RenderSettings render_;
+  std::vector<std::pair<std::string, std::string>> outputs_;
   std::optional<Printed> last_;
   std::optional<Reply> reply_;
 };
@@ -203,6 +220,12 @@ SessionOutcome RunSession(PluginModule& module, const Script& script, standin::C
       outcome.failed = true;
       break;
     }
+  }
+  // Where the results are, so that a user need not look for them in the steps above.
+  if (!runner.Outputs().empty()) {
+    out << "host: wrote " << CountText(runner.Outputs().size(), "file", "files") << "\n";
+    for (const auto& [path, what] : runner.Outputs())
+      out << "  " << path << " (" << what << ")\n";
   }
   return outcome;
 }

@@ -102,8 +102,15 @@ private:
   }
 
   static std::string Vector(const Vec3& v, const std::string& path) {
-    return "[" + Number(v[0], path + "[0]") + ", " + Number(v[1], path + "[1]") + ", " +
-           Number(v[2], path + "[2]") + "]";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + text.
+    std::string text("[");
+    text += Number(v[0], path + "[0]");
+    text += ", ";
+    text += Number(v[1], path + "[1]");
+    text += ", ";
+    text += Number(v[2], path + "[2]");
+    text += "]";
+    return text;
   }
 
   static std::string Text(const std::string& text, const std::string& path) {

@@ -72,7 +72,8 @@ TEST_F(ScenarioRun, HostStepsLoadSelectPrintAndSaveTheScene) {
                     "  marker Lamp\n"
                     "  mesh Face (0 vertices)\n"
                     "save " +
-                        Path("saved.json") + ": done\n");
+                        Path("saved.json") + ": done\n" + "host: wrote 1 file\n  " +
+                        Path("saved.json") + " (scene)\n");
   EXPECT_FALSE(outcome_.failed);
   EXPECT_EQ(host().Selection(), host().TopLevel()[0]) << "the first node of the name";
   EXPECT_TRUE(std::filesystem::exists(Path("saved.json")));
@@ -161,7 +162,9 @@ TEST_F(ScenarioRun, ExportsTheSetUpAndARecordingAndRefusesWhatItCannot) {
   MakeSetup(host());
   const std::string setup = Run("export-setup " + Path("setup.glb") + "\n");
   EXPECT_FALSE(outcome_.failed) << setup;
-  EXPECT_EQ(setup, "export-setup " + Path("setup.glb") + ": Base and 1 target\n  channel 2: Up\n");
+  EXPECT_EQ(setup, "export-setup " + Path("setup.glb") +
+                       ": Base and 1 target\n  channel 2: Up\nhost: wrote 1 file\n  " +
+                       Path("setup.glb") + " (glTF, the morph set-up)\n");
   EXPECT_TRUE(std::filesystem::exists(Path("setup.glb")));
 
   const std::string none = Run("export-animation Base -> " + Path("anim.glb") + "\n");
