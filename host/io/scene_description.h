@@ -26,7 +26,7 @@ using Face = std::vector<int>;     // corner indices into a mesh's vertices, at 
 // this one load.
 inline constexpr int kSceneFormatVersion = 2;
 
-enum class NodeKind { Mesh, Group, Marker };
+enum class NodeKind { Mesh, Group, Light, Camera, Marker };
 
 struct LocationKey {
   float time = 0;
@@ -67,7 +67,8 @@ struct Scene {
   bool operator==(const Scene&) const = default;
 };
 
-// The word for a kind in scene files and in qmhost's output: "mesh", "group", "marker".
+// The word for a kind in scene files and in qmhost's output: "mesh", "group", "light",
+// "camera", "marker".
 const char* KindWord(NodeKind kind);
 
 } // namespace qm::io
