@@ -4,10 +4,13 @@
 
 #include <tiny_obj_loader.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <string_view>
 
 namespace qm::io {
 
@@ -85,9 +88,70 @@ void KeepUsedVertices(Node& mesh, const std::vector<Vec3>& fileVertices) {
   }
 }
 
+std::vector<std::string_view> Words(std::string_view line) {
+  std::vector<std::string_view> words;
+  std::size_t at = 0;
+  while (at < line.size()) {
+    const std::size_t start = line.find_first_not_of(" \t\r", at);
+    if (start == std::string_view::npos) break;
+    const std::size_t end = std::min(line.find_first_of(" \t\r", start), line.size());
+    words.push_back(line.substr(start, end - start));
+    at = end;
+  }
+  return words;
+}
+
+bool IsFiniteFloat(std::string_view word) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size() && std::isfinite(value) &&
+         std::abs(value) <= std::numeric_limits<float>::max();
+}
+
+bool IsVertexReference(std::string_view word) {
+  long long value = 0;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc() && end == word.data() + word.size() && value != 0 &&
+         value >= -std::numeric_limits<int>::max() && value <= std::numeric_limits<int>::max();
+}
+
+// The reader takes what it cannot parse in a "v" or "f" line for 0 without a word,
+// which would quietly move a vertex or join a face to the wrong one. These lines are
+// checked first, strictly, and a bad one is refused with its line number.
+void CheckVerticesAndFaces(std::string_view text, const std::string& fileName) {
+  std::size_t number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    const std::vector<std::string_view> words = Words(text.substr(0, end));
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+    if (words.empty()) continue;
+    const std::string where = fileName + ":" + std::to_string(number) + ": ";
+    if (words[0] == "v") {
+      // x y z, an optional weight or an r g b colour (and its weight).
+      if (words.size() < 4 || words.size() > 8)
+        throw EObjImportError(where + "a vertex needs x, y and z");
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        if (!IsFiniteFloat(words[i]))
+          throw EObjImportError(where + "\"" + std::string(words[i]) +
+                                "\" is not a finite number a float can hold");
+      }
+    } else if (words[0] == "f") {
+      if (words.size() < 4) throw EObjImportError(where + "a face with fewer than three corners");
+      for (std::size_t i = 1; i < words.size(); ++i) {
+        const std::string_view vertex = words[i].substr(0, words[i].find('/'));
+        if (!IsVertexReference(vertex))
+          throw EObjImportError(where + "\"" + std::string(words[i]) +
+                                "\" does not name a vertex (a whole number, not 0)");
+      }
+    }
+  }
+}
+
 } // namespace
 
 std::vector<Node> ParseObj(const std::string& text, const std::string& fileName) {
+  CheckVerticesAndFaces(text, fileName);
   tinyobj::ObjReaderConfig config;
   config.triangulate = false; // the host keeps polygons as they are
   config.vertex_color = false;
@@ -96,11 +160,6 @@ std::vector<Node> ParseObj(const std::string& text, const std::string& fileName)
   // for others beside it.
   if (!reader.ParseFromString(text, "", config) || !reader.Valid())
     throw EObjImportError(fileName + ": not a readable OBJ file: " + FirstLine(reader.Error()));
-
-  // The reader drops such a face with only a warning; dropping part of a mesh is not
-  // for a reader to decide.
-  if (reader.Warning().find("Degenerated face") != std::string::npos)
-    throw EObjImportError(fileName + ": a face with fewer than three corners");
 
   const std::vector<Vec3> fileVertices = FileVertices(reader.GetAttrib(), fileName);
   const std::string stem = std::filesystem::path(fileName).stem().string();

@@ -56,11 +56,22 @@ TEST(ObjImport, BadFilesAreRefusedWithTheFileAndThePlace) {
       {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 4\n",
        "bad.obj: object \"bad\", face 1, corner 3: vertex 4 is not among the file's 3 vertices"},
       {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 -7\n", "bad.obj: object \"bad\", face 1, corner 3"},
-      {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 0\n", "bad.obj: not a readable OBJ file"},
+      {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 0\n",
+       "bad.obj:4: \"0\" does not name a vertex (a whole number, not 0)"},
+      {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 99999999999999999999\n",
+       "bad.obj:4: \"99999999999999999999\" does not name a vertex"},
+      {"v 0 0 0\nv 1 0 0\nv 0 1 0\nf 1 2 x/1\n", "bad.obj:4: \"x/1\" does not name a vertex"},
+      // Numbers the reader would otherwise take for 0.
       {"v 0 0 0\nv 1e39 0 0\nv 0 1 0\nf 1 2 3\n",
-       "bad.obj: vertex 2: a coordinate is not a finite number"},
-      {"v 0 0 0\nv 1 0 0\nv 0 1 0\no Flat\nf 1 2\n",
-       "bad.obj: a face with fewer than three corners"},
+       "bad.obj:2: \"1e39\" is not a finite number a float can hold"},
+      {"v nan 0 0\n", "bad.obj:1: \"nan\" is not a finite number"},
+      {"v inf 0 0\n", "bad.obj:1: \"inf\" is not a finite number"},
+      {"v 0 zero 0\n", "bad.obj:1: \"zero\" is not a finite number"},
+      {"v 0 0\n", "bad.obj:1: a vertex needs x, y and z"},
+      // Truncated in the middle of a face.
+      {"v 0 0 0\nv 1 0 0\nv 0 1 0\no Flat\nf 1 2",
+       "bad.obj:5: a face with fewer than three corners"},
+      {std::string(100, '\x01'), "bad.obj: no vertices and no faces"},
   };
   for (const Case& c : cases) {
     try {
