@@ -5,34 +5,21 @@
 #include "io/gltf_export.h"
 #include "io/number_text.h"
 
-#include <set>
-
 namespace qm::host {
 
 namespace {
 
-std::vector<io::Vec3> Plain(const std::vector<tsxVec3f>& vertices) {
-  std::vector<io::Vec3> plain;
-  plain.reserve(vertices.size());
-  for (const tsxVec3f& v : vertices)
-    plain.push_back({v.x, v.y, v.z});
-  return plain;
-}
-
 io::ExportMesh MeshOf(const standin::Control& host, tsxSOBJ* mesh) {
-  return {host.Name(mesh), Plain(host.Vertices(mesh)), host.Faces(mesh)};
+  return {host.Name(mesh), PlainVertices(host.Vertices(mesh)), host.Faces(mesh)};
 }
 
 } // namespace
 
 void ExportAnimation(const standin::Control& host, const Step& step, std::ostream& out) {
   tsxSOBJ* mesh = FindMesh(host, step.name);
-  std::set<float> times;
-  for (const standin::VertexKey& key : host.VertexKeys(mesh))
-    times.insert(key.time);
   std::vector<io::RecordedFrame> frames;
-  for (float time : times)
-    frames.push_back({time, Plain(host.AnimatedVertices(mesh, time))});
+  for (float time : VertexKeyFrames(host, mesh))
+    frames.push_back({time, PlainVertices(host.AnimatedVertices(mesh, time))});
   io::ExportAnimationGlb(MeshOf(host, mesh), frames, host.FrameRate(), step.other);
   out << "export-animation " << step.argument << ": "
       << CountText(frames.size(), "keyed frame", "keyed frames") << " at "
@@ -43,7 +30,7 @@ void ExportSetup(const standin::Control& host, const Step& step, std::ostream& o
   const SetupObjects setup = FindSetup(host);
   std::vector<io::MorphShape> targets;
   for (const SetupChannel& target : setup.targets)
-    targets.push_back({target.name, Plain(host.Vertices(target.object))});
+    targets.push_back({target.name, PlainVertices(host.Vertices(target.object))});
   io::ExportSetupGlb(MeshOf(host, setup.original.object), targets, step.argument);
   out << "export-setup " << step.argument << ": " << setup.original.name << " and "
       << CountText(targets.size(), "target", "targets") << "\n";

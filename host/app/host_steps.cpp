@@ -4,6 +4,7 @@
 #include "io/scene_file.h"
 
 #include <filesystem>
+#include <set>
 
 namespace qm::host {
 
@@ -56,6 +57,21 @@ std::string ResolvePath(const std::string& folder, const std::string& file) {
   const std::filesystem::path path(file);
   if (folder.empty() || path.is_absolute()) return file;
   return (std::filesystem::path(folder) / path).string();
+}
+
+std::vector<io::Vec3> PlainVertices(const std::vector<tsxVec3f>& vertices) {
+  std::vector<io::Vec3> plain;
+  plain.reserve(vertices.size());
+  for (const tsxVec3f& v : vertices)
+    plain.push_back({v.x, v.y, v.z});
+  return plain;
+}
+
+std::vector<float> VertexKeyFrames(const standin::Control& host, tsxSOBJ* node) {
+  std::set<float> frames;
+  for (const standin::VertexKey& key : host.VertexKeys(node))
+    frames.insert(key.time);
+  return {frames.begin(), frames.end()};
 }
 
 std::string CountText(std::size_t count, const char* one, const char* many) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "api/standin_control.h"
+#include "io/scene_description.h"
 #include "platform/exception.h"
 
 #include <ostream>
@@ -28,6 +29,12 @@ tsxSOBJ* FindMesh(const standin::Control& host, const std::string& name);
 
 // "mesh", "group", "marker".
 const char* KindWord(standin::NodeKind kind);
+
+// The host's vertices as the io library's plain coordinates.
+std::vector<io::Vec3> PlainVertices(const std::vector<tsxVec3f>& vertices);
+
+// The distinct times at which the node has vertex keys, ascending.
+std::vector<float> VertexKeyFrames(const standin::Control& host, tsxSOBJ* node);
 
 // "1 vertex", "36 vertices".
 std::string CountText(std::size_t count, const char* one, const char* many);

@@ -12,27 +12,12 @@ namespace qm::host {
 
 namespace {
 
-std::vector<io::Vec3> Plain(const std::vector<tsxVec3f>& vertices) {
-  std::vector<io::Vec3> plain;
-  plain.reserve(vertices.size());
-  for (const tsxVec3f& v : vertices)
-    plain.push_back({v.x, v.y, v.z});
-  return plain;
-}
-
 int WholeNumber(const std::string& text, const std::string& form) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
     throw EStepArgumentError("expected " + form);
   return value;
-}
-
-std::vector<float> KeyedFrames(const standin::Control& host, tsxSOBJ* mesh) {
-  std::set<float> frames;
-  for (const standin::VertexKey& key : host.VertexKeys(mesh))
-    frames.insert(key.time);
-  return {frames.begin(), frames.end()};
 }
 
 // The mesh whose recording the sheet shows: the one named, or the first top-level
@@ -105,27 +90,28 @@ void RenderContactSheet(const standin::Control& host, const RenderSettings& sett
   }
   if (hasSetup) {
     cells.push_back({"Original: " + setup.original.name,
-                     Plain(host.Vertices(setup.original.object)),
+                     PlainVertices(host.Vertices(setup.original.object)),
                      host.Faces(setup.original.object)});
     channelObjects.insert(setup.original.object);
     for (const SetupChannel& target : setup.targets) {
       cells.push_back({std::to_string(target.channel) + ": " + target.name,
-                       Plain(host.Vertices(target.object)), host.Faces(target.object)});
+                       PlainVertices(host.Vertices(target.object)), host.Faces(target.object)});
       channelObjects.insert(target.object);
     }
     if (tsxSOBJ* animated = AnimatedObject(host, settings, channelObjects)) {
       const std::string name = host.Name(animated);
       const std::vector<float> frames =
           settings.frames ? *settings.frames
-                          : SpreadFrames(KeyedFrames(host, animated), kDefaultFrames);
+                          : SpreadFrames(VertexKeyFrames(host, animated), kDefaultFrames);
       for (float frame : frames)
         cells.push_back({name + " @ " + io::FloatText(frame),
-                         Plain(host.AnimatedVertices(animated, frame)), host.Faces(animated)});
+                         PlainVertices(host.AnimatedVertices(animated, frame)),
+                         host.Faces(animated)});
     }
   } else {
     for (tsxSOBJ* node : host.TopLevel()) {
       if (host.Kind(node) == standin::NodeKind::Polyhedron)
-        cells.push_back({host.Name(node), Plain(host.Vertices(node)), host.Faces(node)});
+        cells.push_back({host.Name(node), PlainVertices(host.Vertices(node)), host.Faces(node)});
     }
   }
   render::Image image = render::RenderSheet(cells, settings.sheet);

@@ -4,8 +4,6 @@
 #include "app/host_steps.h"
 #include "io/number_text.h"
 
-#include <set>
-
 namespace qm::host {
 
 namespace {
@@ -50,10 +48,7 @@ void CheckHostState(const standin::Control& host, const Step& step) {
     tsxSOBJ* node = FindAnyNode(host, step.name);
     std::size_t count = host.LocationKeys(node).size();
     if (step.other == "vertex") {
-      std::set<float> frames;
-      for (const standin::VertexKey& key : host.VertexKeys(node))
-        frames.insert(key.time);
-      count = frames.size();
+      count = VertexKeyFrames(host, node).size();
     }
     Require(static_cast<float>(count) == n.at(0), step,
             "it has " + std::to_string(count) +

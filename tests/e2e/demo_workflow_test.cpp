@@ -22,13 +22,6 @@
 namespace qm {
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 class DemoWorkflow : public ::testing::Test {
 protected:
   static void SetUpTestSuite() {
@@ -82,9 +75,9 @@ TEST_F(DemoWorkflow, BothPartsRunToTheEndAndSayWhereTheirOutputsAre) {
 }
 
 TEST_F(DemoWorkflow, TheSceneLoadedInAFreshProcessSavesAsTheSameFile) {
-  const std::string saved = ReadFile(Output("head-scene.json"));
+  const std::string saved = io::ReadTextFile(Output("head-scene.json").string());
   ASSERT_FALSE(saved.empty());
-  EXPECT_TRUE(saved == ReadFile(Output("head-scene-reloaded.json")))
+  EXPECT_TRUE(saved == io::ReadTextFile(Output("head-scene-reloaded.json").string()))
       << "the captions, weight keys and vertex keys came back byte for byte";
 
   // What the saved scene holds: the set-up's keys as edited, the recording.
