@@ -133,8 +133,10 @@ std::string ObjText(const HeadMesh& mesh, const std::string& name) {
   }
   for (const std::vector<int>& face : mesh.faces) {
     text += "f";
-    for (int corner : face)
-      text += " " + std::to_string(corner + 1);
+    for (int corner : face) {
+      text += ' ';
+      text += std::to_string(corner + 1);
+    }
     text += "\n";
   }
   return text;
