@@ -52,20 +52,6 @@ protected:
     return values;
   }
 
-  // Validates with the Khronos glTF validator; empty when it found no error.
-  static std::string ValidatorErrors(const std::vector<std::string>& files) {
-#ifdef QM_GLTF_VALIDATOR
-    std::string command = QM_GLTF_VALIDATOR;
-    for (const std::string& file : files)
-      command += " '" + file + "'";
-    const test::ProgramRun run = test::RunProgram(command + " 2>&1");
-    return run.status == 0 ? "" : run.output;
-#else
-    (void)files;
-    return "";
-#endif
-  }
-
   // A quad of two triangles and a triangle fan of a pentagon's worth: polygons of
   // four and three corners.
   static ExportMesh Quad() {
@@ -105,8 +91,6 @@ TEST_F(GltfExport, SetUpIsTheBaseMeshWithNamedTargetsOfItsDeltas) {
   const std::vector<float> normals = Floats(model, primitive.attributes.at("NORMAL"));
   for (std::size_t v = 0; v < normals.size(); v += 3)
     EXPECT_FLOAT_EQ(normals[v + 2], 1.0f) << "a flat mesh in the xy plane faces +z";
-
-  EXPECT_EQ(ValidatorErrors({Path("setup.glb")}), "");
 }
 
 TEST_F(GltfExport, RecordingGivesTheKeyedMeshAtEveryKeyAndInterpolatesLinearly) {
@@ -142,7 +126,33 @@ TEST_F(GltfExport, RecordingGivesTheKeyedMeshAtEveryKeyAndInterpolatesLinearly) 
           << f << " " << i;
   }
   EXPECT_EQ(model.meshes[0].extras.Get("targetNames").Get(2).Get<std::string>(), "frame 25");
-  EXPECT_EQ(ValidatorErrors({Path("recorded.glb")}), "");
+}
+
+TEST_F(GltfExport, BothEncodingsPassTheKhronosValidator) {
+#ifdef QM_GLTF_VALIDATOR
+  const ExportMesh base = Quad();
+  std::vector<Vec3> moved = base.vertices;
+  moved[2] = {1.5f, 1.25f, 0.5f};
+  ExportSetupGlb(base, {{"Moved", moved}}, Path("setup.glb"));
+  ExportAnimationGlb(base, {{0, base.vertices}, {12, moved}}, 24, Path("recorded.glb"));
+  ExportSetupGlb({"Points", {{0, 0, 0}, {1, 2, 3}}, {}}, {}, Path("points.glb"));
+  const auto validate = [](const std::vector<std::string>& files) {
+    std::string command = QM_GLTF_VALIDATOR;
+    for (const std::string& file : files)
+      command += " '" + file + "'";
+    return test::RunProgram(command + " 2>&1");
+  };
+  const test::ProgramRun run =
+      validate({Path("setup.glb"), Path("recorded.glb"), Path("points.glb")});
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("recorded.glb: 0 errors"), std::string::npos) << run.output;
+
+  // The validator does find errors: a file cut short fails.
+  std::ofstream(Path("cut.glb"), std::ios::binary) << std::string("glTF\x02\0\0\0\x40\0\0\0", 12);
+  EXPECT_NE(validate({Path("cut.glb")}).status, 0);
+#else
+  GTEST_SKIP() << "the glTF validator is not installed (scripts/setup.sh installs it)";
+#endif
 }
 
 TEST_F(GltfExport, WhatCannotBeExportedIsRefusedAndLeavesAnOldFileAlone) {
