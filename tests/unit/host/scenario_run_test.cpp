@@ -182,6 +182,44 @@ TEST_F(ScenarioRun, ExportsTheSetUpAndARecordingAndRefusesWhatItCannot) {
       << missing;
 }
 
+TEST_F(ScenarioRun, RenderDrawsTheSetUpAndItsRecordingOrElseEveryMesh) {
+  MakeSetup(host());
+  tsxSOBJ* morph = host().CreatePolyhedron("Morph", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  host().SetFaces(morph, {{0, 1, 2}});
+  host().AddToScene(morph);
+  host().GiveScript(morph);
+  for (float frame : {0.0f, 10.0f, 20.0f})
+    host().AddVertexKey(morph, frame, 1, {1, frame / 10, 0});
+  const std::string sheet = Run("render-option shading flat\nrender-option frames 0,20\n"
+                                "render-option cell 96\nrender " +
+                                Path("sheet.png") + "\n");
+  EXPECT_FALSE(outcome_.failed) << sheet;
+  EXPECT_NE(sheet.find(": 4 pictures, "), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("  Original: Base\n  2: Up\n  Morph @ 0\n  Morph @ 20\n"), std::string::npos)
+      << sheet;
+  EXPECT_TRUE(std::filesystem::exists(Path("sheet.png")));
+
+  host().Reset();
+  const std::string meshes = Run("scene scenes/two.json\nrender " + Path("meshes.png") + "\n");
+  EXPECT_NE(meshes.find(": 2 pictures, "), std::string::npos) << "no set-up: every top-level mesh";
+
+  struct Case {
+    std::string step;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"render-option shading glossy", "expected render-option shading flat|smooth"},
+      {"render-option cell 5000", "the cell size must be 96 to 1024 pixels"},
+      {"render-option frames 0,x", "expected render-option frames all|FRAME,FRAME,..."},
+      {"render " + Path("no-folder/x.png"), "no-folder/x.png: cannot be written"},
+  };
+  for (const Case& c : cases) {
+    const std::string output = Run("scene scenes/two.json\n" + c.step + "\nclick");
+    EXPECT_TRUE(outcome_.failed) << c.step;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+  }
+}
+
 TEST_F(ScenarioRun, StateChecksThatDoNotHoldSayWhatWasThere) {
   struct Case {
     std::string check;
