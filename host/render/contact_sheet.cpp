@@ -7,6 +7,7 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qm::render {
 
@@ -37,6 +38,12 @@ Image RenderSheet(const std::vector<SheetCell>& cells, const SheetOptions& optio
   if (options.cellSize < kMinCellSize || options.cellSize > kMaxCellSize)
     throw ERenderError("the cell size must be " + std::to_string(kMinCellSize) + " to " +
                        std::to_string(kMaxCellSize) + " pixels");
+  for (const SheetCell& cell : cells) {
+    for (const io::Vec3& v : cell.vertices) {
+      if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
+        throw ERenderError("\"" + cell.label + "\" has a vertex that is not a finite number");
+    }
+  }
   const int columns = std::clamp(options.columns, 1, static_cast<int>(cells.size()));
   const int rows = (static_cast<int>(cells.size()) + columns - 1) / columns;
   const int labelHeight = LabelHeight(2) + 8;

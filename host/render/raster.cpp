@@ -24,6 +24,7 @@ void DrawDot(Image& image, int left, int top, const View& view, const io::Vec3& 
              const Rgb& colour) {
   for (int dy = -1; dy <= 1; ++dy) {
     for (int dx = -1; dx <= 1; ++dx) {
+      if (!(std::abs(p[0]) < 1e6f) || !(std::abs(p[1]) < 1e6f)) return; // far off the cell
       const int x = left + static_cast<int>(std::lround(p[0])) + dx;
       const int y = top + static_cast<int>(std::lround(p[1])) + dy;
       if (x < left || y < top || x >= left + view.cellWidth || y >= top + view.cellHeight ||
@@ -82,13 +83,16 @@ void DrawMesh(Image& image, int left, int top, const View& view,
       flat = Normalised(u[1] * v[2] - u[2] * v[1], u[2] * v[0] - u[0] * v[2],
                         u[0] * v[1] - u[1] * v[0]);
     }
-    const int x0 =
-        std::max(left, static_cast<int>(std::floor(std::min({a[0], b[0], c[0]}))) + left);
-    const int x1 =
-        std::min(right, static_cast<int>(std::ceil(std::max({a[0], b[0], c[0]}))) + left);
-    const int y0 = std::max(top, static_cast<int>(std::floor(std::min({a[1], b[1], c[1]}))) + top);
-    const int y1 =
-        std::min(bottom, static_cast<int>(std::ceil(std::max({a[1], b[1], c[1]}))) + top);
+    // The triangle's box, clamped to the cell before it becomes whole pixels, so that
+    // a corner far outside the cell never makes an integer out of range.
+    const auto pixel = [](double value, int low, int high) {
+      if (!(value >= low)) return low; // also NaN
+      return value > high ? high : static_cast<int>(value);
+    };
+    const int x0 = pixel(std::floor(std::min({a[0], b[0], c[0]})) + left, left, right + 1);
+    const int x1 = pixel(std::ceil(std::max({a[0], b[0], c[0]})) + left, left - 1, right);
+    const int y0 = pixel(std::floor(std::min({a[1], b[1], c[1]})) + top, top, bottom + 1);
+    const int y1 = pixel(std::ceil(std::max({a[1], b[1], c[1]})) + top, top - 1, bottom);
     for (int y = y0; y <= y1; ++y) {
       for (int x = x0; x <= x1; ++x) {
         // Barycentric weights of the pixel's centre.

@@ -123,6 +123,13 @@ TEST(Render, SheetsThatCannotBeMadeAreRefused) {
   EXPECT_THROW(RenderSheet({Sphere("A")}, SheetOptions{Shading::Flat, 20, 1}), ERenderError);
   EXPECT_THROW(RenderSheet(std::vector<SheetCell>(65, Sphere("A")), SheetOptions{}), ERenderError);
   EXPECT_THROW(WritePng(Image(4, 4, {0, 0, 0}), "/nonexistent/folder/x.png"), ERenderError);
+  SheetCell broken = Sphere("Broken");
+  broken.vertices[3][1] = std::nanf("");
+  EXPECT_THROW(RenderSheet({broken}, SheetOptions{}), ERenderError);
+  // A mesh whose vertices lie far apart still draws, clamped to its cell.
+  SheetCell far = Sphere("Far");
+  far.vertices[0] = {3e38f, -3e38f, 3e38f};
+  EXPECT_NO_THROW(RenderSheet({far}, SheetOptions{Shading::Smooth, 96, 1}));
 }
 
 } // namespace
