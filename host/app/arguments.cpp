@@ -1,5 +1,7 @@
 #include "app/arguments.h"
 
+#include "app/echo_text.h"
+
 #include "app/script.h"
 
 #include <array>
@@ -73,7 +75,7 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     throw EUsageError(arguments[0] == "--script" || arguments[0] == "--import" ||
                               arguments[0] == "--scene"
                           ? "the plug-in module comes before " + arguments[0]
-                          : "unknown option: " + arguments[0]);
+                          : "unknown option: " + EchoText(arguments[0]));
   }
   invocation.modulePath = arguments[0];
   for (std::size_t i = 1; i < arguments.size(); ++i) {
@@ -104,7 +106,8 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
     }
     if (arguments[i] == "--help" || arguments[i] == "-h" || arguments[i] == "--version")
       throw EUsageError(arguments[i] + " stands alone, without a module");
-    if (arguments[i].starts_with("-")) throw EUsageError("unknown option: " + arguments[i]);
+    if (arguments[i].starts_with("-"))
+      throw EUsageError("unknown option: " + EchoText(arguments[i]));
     // "auto COMMAND" also works as one argument, as a script writes it most easily.
     if (arguments[i].starts_with("auto ")) {
       invocation.commands.push_back(Command::Automation);
@@ -118,7 +121,7 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
         known = true;
       }
     }
-    if (!known) throw EUsageError("unknown command: " + arguments[i]);
+    if (!known) throw EUsageError("unknown command: " + EchoText(arguments[i]));
     if (invocation.commands.back() == Command::Automation) {
       if (++i == arguments.size()) throw EUsageError("auto needs the automation command after it");
       invocation.automation.push_back(arguments[i]);

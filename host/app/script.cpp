@@ -1,5 +1,7 @@
 #include "app/script.h"
 
+#include "app/echo_text.h"
+
 #include "app/step_arguments.h"
 
 #include <array>
@@ -172,7 +174,7 @@ std::optional<Step> ParseLine(std::string_view line, const std::string& where) {
     }
     return step;
   }
-  throw EScriptError(where + ": unknown command \"" + std::string(word) + "\"");
+  throw EScriptError(where + ": unknown command \"" + EchoText(word) + "\"");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <new>
 #include <optional>
 #include <sstream>
 
@@ -217,6 +218,11 @@ SessionOutcome RunSession(PluginModule& module, const Script& script, standin::C
       outcome.raised = !runner.Run(step, out) || outcome.raised;
     } catch (const Exception& error) {
       out << "host: " << step.where << ": " << error.what() << "\n";
+      outcome.failed = true;
+      break;
+    } catch (const std::bad_alloc&) {
+      // The session ends as after any failed step, so the module is still unloaded.
+      out << "host: " << step.where << ": out of memory\n";
       outcome.failed = true;
       break;
     }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <sstream>
 
 namespace qm::io {
@@ -35,10 +36,16 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 Scene LoadSceneFile(standin::Control& host, const std::string& path) {
-  const Scene scene = ParseSceneJson(ReadTextFile(path), path);
-  CheckBuildable(scene, path);
-  BuildScene(host, scene);
-  return scene;
+  try {
+    const Scene scene = ParseSceneJson(ReadTextFile(path), path);
+    CheckBuildable(scene, path);
+    BuildScene(host, scene);
+    return scene;
+  } catch (const std::bad_alloc&) {
+    // A file too big for the memory there is is a file that cannot be loaded, not a
+    // reason to abort the host with the plug-in still loaded.
+    throw ESceneFileError(path + ": cannot be loaded: out of memory");
+  }
 }
 
 void SaveSceneFile(const standin::Control& host, const std::string& path) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qm::io {
@@ -314,6 +315,34 @@ TEST_F(SceneFiles, ASaveThatFailsLeavesNoHalfFileAndKeepsAnOldOne) {
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
       << "only the old file";
+}
+
+TEST_F(SceneFiles, ASaveGoesThroughLinksAndRefusesWhatIsNoRegularFile) {
+  namespace fs = std::filesystem;
+  SceneMesh("Kept");
+  const std::string target = Write("target.json", "old content");
+  fs::create_symlink("target.json", Path("link.json"));
+  SaveSceneFile(host(), Path("link.json"));
+  EXPECT_TRUE(fs::is_symlink(Path("link.json"))) << "the link was replaced by a file";
+  EXPECT_EQ(ParseSceneJson(ReadTextFile(target), target), ReadScene(host()));
+
+  // A link to a file not there yet makes it.
+  fs::create_symlink("new.json", Path("dangling.json"));
+  SaveSceneFile(host(), Path("dangling.json"));
+  EXPECT_TRUE(fs::is_regular_file(Path("new.json")));
+
+  ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+  fs::create_symlink("/dev/null", Path("device-link"));
+  for (const std::string& refused : {Path("fifo"), std::string("/dev/null"), Path("device-link")})
+    EXPECT_EQ(ErrorOf([&] { SaveSceneFile(host(), refused); }),
+              refused + ": cannot be written: it is not a regular file");
+  EXPECT_TRUE(fs::is_fifo(Path("fifo")));
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+
+  fs::create_symlink("loop-b", Path("loop-a"));
+  fs::create_symlink("loop-a", Path("loop-b"));
+  EXPECT_EQ(ErrorOf([&] { SaveSceneFile(host(), Path("loop-a")); }),
+            Path("loop-a") + ": cannot be written: too many levels of symbolic links");
 }
 
 } // namespace

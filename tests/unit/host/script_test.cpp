@@ -53,6 +53,10 @@ TEST(ScriptParser, RefusesLinesItDoesNotUnderstandNamingFileAndLine) {
   const Case cases[] = {
       {"click\nClick", "s.qms:2: unknown command \"Click\""},
       {"print_scene", "s.qms:1: unknown command \"print_scene\""},
+      // What is echoed is cut short and shows control bytes as escapes.
+      {"clic\x1b[2Jk\\", "s.qms:1: unknown command \"clic\\x1B[2Jk\\\\\""},
+      {std::string(1000000, 'x'),
+       "s.qms:1: unknown command \"" + std::string(60, 'x') + "... (1000000 bytes)\""},
       {"click now", "s.qms:1: click takes no argument"},
       {"print-scene all", "s.qms:1: print-scene takes no argument"},
       {"\n\nauto", "s.qms:3: auto needs an argument after one space"},
