@@ -24,7 +24,8 @@ std::string GetName(tsxSOBJ* node) {
   const int end = std::clamp(stored, 0, kNameBufferSize - 1);
   buffer[static_cast<std::size_t>(end)] = 0;
   // The host cuts a long name at a byte count, which may fall inside a character.
-  return std::string(CutAtCharacter(buffer.data(), static_cast<std::size_t>(end)));
+  const std::string_view name(buffer.data());
+  return std::string(end == kNameBufferSize - 1 ? DropCutCharacter(name) : name);
 }
 
 void SetName(tsxSOBJ* node, const std::string& name) {

@@ -15,22 +15,26 @@ std::size_t SequenceLength(unsigned char lead) {
 
 } // namespace
 
-std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes) {
-  if (text.size() <= maxBytes) return text;
-  // Walk back from the cut over at most three continuation bytes to the lead byte
-  // of the character the cut falls in.
-  std::size_t start = maxBytes;
+std::string_view DropCutCharacter(std::string_view text) {
+  // Walk back over at most three continuation bytes to the lead byte of the last
+  // character.
+  std::size_t start = text.size();
   std::size_t back = 0;
   while (start > 0 && back < 3 && IsContinuation(static_cast<unsigned char>(text[start - 1]))) {
     --start;
     ++back;
   }
-  if (start == 0) return text.substr(0, maxBytes);
+  if (start == 0) return text;
   const std::size_t lead = start - 1;
   const std::size_t length = SequenceLength(static_cast<unsigned char>(text[lead]));
-  // A sequence that ends before the cut is whole; one that runs past it is dropped.
-  if (length > 0 && lead + length > maxBytes) return text.substr(0, lead);
-  return text.substr(0, maxBytes);
+  // A sequence that needs more bytes than are left was cut short: drop it whole.
+  if (length > 0 && lead + length > text.size()) return text.substr(0, lead);
+  return text;
+}
+
+std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes) {
+  if (text.size() <= maxBytes) return text;
+  return DropCutCharacter(text.substr(0, maxBytes));
 }
 
 } // namespace qm

@@ -13,4 +13,8 @@ namespace qm {
 // sequence that the cut itself would break is dropped whole.
 std::string_view CutAtCharacter(std::string_view text, std::size_t maxBytes);
 
+// `text` without a UTF-8 sequence that its end cuts short (for text that someone else
+// has already cut at a byte count).
+std::string_view DropCutCharacter(std::string_view text);
+
 } // namespace qm

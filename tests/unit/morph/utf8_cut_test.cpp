@@ -33,6 +33,14 @@ TEST(CutAtCharacter, NeverEndsInsideACharacterAndKeepsEverythingElse) {
     EXPECT_EQ(std::string(qm::CutAtCharacter(c.text, c.maxBytes)), c.kept) << c.what;
 }
 
+TEST(DropCutCharacter, DropsOnlyASequenceThatTheEndCutsShort) {
+  EXPECT_EQ(qm::DropCutCharacter("ab\xC3"), "ab");
+  EXPECT_EQ(qm::DropCutCharacter("ab\xE2\x82"), "ab");
+  EXPECT_EQ(qm::DropCutCharacter("ab\xE2\x82\xAC"), "ab\xE2\x82\xAC");
+  EXPECT_EQ(qm::DropCutCharacter("ab\x80"), "ab\x80") << "a stray byte is no cut character";
+  EXPECT_EQ(qm::DropCutCharacter(""), "");
+}
+
 TEST(CutAtCharacter, ALongAccentedNameFitsTheHostsBufferWithoutALoneByte) {
   std::string name = "x";
   for (int i = 0; i < 300; ++i)
