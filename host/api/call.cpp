@@ -38,6 +38,7 @@ Call::Call(const char* function, std::vector<std::string> arguments) {
   }
   record_.status = CallStatus::InjectedFailure;
   record_.note = "fault injected by a test";
+  minusOne_ = *fault == FaultAction::ReturnMinusOne;
 }
 
 Call::~Call() {

@@ -30,6 +30,9 @@ public:
   // An injected failure struck: the function must answer zero or null and change
   // nothing.
   bool Failing() const { return record_.status == CallStatus::InjectedFailure; }
+  // What a failing call answers where it answers a number: 0, or -1 for a
+  // ReturnMinusOne fault.
+  float FailureNumber() const { return minusOne_ ? -1.0f : 0.0f; }
 
   // The live node behind `handle`; null, with the call logged as an invalid
   // handle, for null, unknown and deleted handles.
@@ -64,6 +67,7 @@ private:
 
   CallRecord record_;
   bool breach_ = false;
+  bool minusOne_ = false;
 };
 
 } // namespace qm::standin

@@ -43,7 +43,7 @@ Node* KeyedNode(Call& call, tsxSOBJ* object, int kind) {
 template <class Find>
 float KeyTimeQuery(const char* function, tsxSOBJ* object, int kind, float time, Find find) {
   Call call(function, {DescribeNode(object), Kind(kind), FormatNumber(time)});
-  if (call.Failing()) return 0.0f;
+  if (call.Failing()) return call.FailureNumber();
   const Node* node = KeyedNode(call, object, kind);
   if (node == nullptr) return kNoKeyTime;
   const float found = find(*node, kind);
@@ -198,7 +198,7 @@ QM_STANDIN_EXPORT void tsxSobjTreeGetMinMaxTime(tsxSOBJ* object, float* first, f
   const bool failing = call.Failing();
   auto [low, high] = TimeRange({});
   if (failing) {
-    low = high = 0.0f;
+    low = high = call.FailureNumber();
   } else if (const Node* node = call.LiveNode(object)) {
     std::tie(low, high) = TimeRange(TreeKeyTimes(*node, kAnyKind));
     call.Result(FormatNumber(low) + ", " + FormatNumber(high));
@@ -213,7 +213,7 @@ QM_STANDIN_CHECK_SIGNATURE(tsxSobjTreeGetMinMaxTime);
 
 QM_STANDIN_EXPORT float tsxAnimGetBaseFramerate(void) {
   Call call("tsxAnimGetBaseFramerate", {});
-  if (call.Failing()) return 0.0f;
+  if (call.Failing()) return call.FailureNumber();
   const float rate = TheHost().timeline.frameRate;
   call.Result(FormatNumber(rate));
   return rate;

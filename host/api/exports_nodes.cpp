@@ -40,7 +40,7 @@ NameCopy PlanNameCopy(std::size_t length, int bufferSize, bool longNameFault) {
 
 QM_STANDIN_EXPORT int tsxSobjGetType(tsxSOBJ* object) {
   Call call("tsxSobjGetType", {DescribeNode(object)});
-  if (call.Failing()) return 0;
+  if (call.Failing()) return static_cast<int>(call.FailureNumber());
   const Node* node = call.LiveNode(object);
   if (node == nullptr) return 0;
   const int code = TypeCode(node->kind);
@@ -79,7 +79,7 @@ QM_STANDIN_CHECK_SIGNATURE(tsxIsGNodeInScene);
 QM_STANDIN_EXPORT int tsxGNodeGetName(tsxGNODE* node, char* buffer, int bufferSize) {
   Call call("tsxGNodeGetName",
             {DescribeNode(node), buffer == nullptr ? "null" : "buffer", FormatNumber(bufferSize)});
-  if (call.Failing()) return 0;
+  if (call.Failing()) return static_cast<int>(call.FailureNumber());
   const Node* named = call.GNode(node);
   if (named == nullptr) return 0;
   if (buffer == nullptr || bufferSize <= 0) {
@@ -155,7 +155,7 @@ QM_STANDIN_CHECK_SIGNATURE(tsxGNodeScaleUniform);
 
 QM_STANDIN_EXPORT int tsxPolyhGetNbrVxs(tsxPOLYHEDRON* polyhedron) {
   Call call("tsxPolyhGetNbrVxs", {DescribeNode(polyhedron)});
-  if (call.Failing()) return 0;
+  if (call.Failing()) return static_cast<int>(call.FailureNumber());
   const Node* mesh = call.Polyhedron(polyhedron);
   if (mesh == nullptr) return 0;
   const int count = static_cast<int>(mesh->vertices.size());

@@ -25,7 +25,8 @@ std::vector<tsxVec3f> BoxCorners(float sizeX, float sizeY, float sizeZ) {
 
 QM_STANDIN_EXPORT void tsxGetTsVersionNbrs(short* version, short* revision) {
   Call call("tsxGetTsVersionNbrs", {FormatOut(version), FormatOut(revision)});
-  const short reported = call.Failing() ? 0 : static_cast<short>(StandinVersion());
+  const short reported =
+      static_cast<short>(call.Failing() ? call.FailureNumber() : StandinVersion());
   if (version != nullptr) *version = reported;
   if (revision != nullptr) *revision = 0;
   if (version == nullptr || revision == nullptr) {

@@ -117,6 +117,9 @@ struct CallRecord {
 enum class FaultAction {
   Raise,      // throw HostFault (a std::runtime_error) out of the host function
   ReturnZero, // do nothing; the result and every out-value are zero or null
+  // Do nothing; a number the function answers (a count, a type code, a time, a frame
+  // rate, a version, a name's length, every numeric out-value) is -1, a handle null.
+  ReturnMinusOne,
 };
 
 // When a fault strikes: after `skipCalls` calls of the function that go through

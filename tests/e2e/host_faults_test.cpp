@@ -33,7 +33,8 @@ struct FaultCase {
 std::vector<FaultCase> AllFaults() {
   std::vector<FaultCase> cases;
   for (const char* function : kHostFunctions)
-    for (auto action : {standin::FaultAction::Raise, standin::FaultAction::ReturnZero})
+    for (auto action : {standin::FaultAction::Raise, standin::FaultAction::ReturnZero,
+                        standin::FaultAction::ReturnMinusOne})
       cases.push_back({function, action});
   return cases;
 }
@@ -129,11 +130,12 @@ TEST_P(HostFaults, TheWorkflowSurvivesTheFaultAndGoesOnAfterIt) {
   }
 }
 
+// The ways, in the order of FaultAction.
+const char* const kWays[] = {"_raises", "_answers0", "_answersMinus1"};
+
 INSTANTIATE_TEST_SUITE_P(EveryHostFunction, HostFaults, ::testing::ValuesIn(AllFaults()),
                          [](const auto& info) {
-                           return info.param.function +
-                                  (info.param.action == standin::FaultAction::Raise ? "_raises"
-                                                                                    : "_answers0");
+                           return info.param.function + kWays[static_cast<int>(info.param.action)];
                          });
 
 } // namespace

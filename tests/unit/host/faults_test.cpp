@@ -1,6 +1,8 @@
 // Injected faults and the call log.
 #include "standin_fixture.h"
 
+#include <array>
+
 #include <dlfcn.h>
 
 namespace qm::standin::testing {
@@ -76,6 +78,31 @@ TEST_F(FaultTest, ReturnZeroAnswersZeroInResultAndOutValuesAndChangesNothing) {
       EXPECT_EQ(call.status, CallStatus::InjectedFailure) << call.Text();
     }
   }
+}
+
+TEST_F(FaultTest, ReturnMinusOneAnswersMinusOneForNumbersAndNullForHandles) {
+  tsxSOBJ* mesh = SceneMesh("Mesh");
+  for (const char* function :
+       {"tsxPolyhGetNbrVxs", "tsxSobjGetType", "tsxGNodeGetName", "tsxSobjTreeGetMinMaxTime",
+        "tsxSobjTreeGetNextTime", "tsxAnimGetBaseFramerate", "tsxGetTsVersionNbrs", "tsxGNodeCopy"})
+    host().InjectFault(function, {FaultAction::ReturnMinusOne, 0, true});
+  EXPECT_EQ(tsxPolyhGetNbrVxs(mesh), -1);
+  EXPECT_EQ(tsxSobjGetType(mesh), -1);
+  std::array<char, 8> name{};
+  EXPECT_EQ(tsxGNodeGetName(mesh, name.data(), 8), -1);
+  EXPECT_EQ(name[0], 0) << "nothing written";
+  float first = 1, last = 1;
+  tsxSobjTreeGetMinMaxTime(mesh, &first, &last);
+  EXPECT_EQ(first, -1.0f);
+  EXPECT_EQ(last, -1.0f);
+  EXPECT_EQ(tsxSobjTreeGetNextTime(mesh, 3, 0), -1.0f);
+  EXPECT_EQ(tsxAnimGetBaseFramerate(), -1.0f);
+  short version = 1, revision = 1;
+  tsxGetTsVersionNbrs(&version, &revision);
+  EXPECT_EQ(version, -1);
+  tsxGNODE* copy = mesh;
+  tsxGNodeCopy(mesh, &copy);
+  EXPECT_EQ(copy, nullptr);
 }
 
 TEST_F(FaultTest, OnlyFunctionsTheStandInImplementsTakeFaults) {
