@@ -29,6 +29,13 @@ std::string BaseName(const char* path) {
   return slash == std::string::npos ? text : text.substr(slash + 1);
 }
 
+// The sanitizers' runtimes put their own frames (interceptors) between the host and
+// its caller; they are nobody's caller.
+bool IsSanitizerRuntime(const std::string& module) {
+  return module.starts_with("libasan") || module.starts_with("libubsan") ||
+         module.starts_with("liblsan");
+}
+
 } // namespace
 
 std::string CallerOutsideHost() {
@@ -39,7 +46,8 @@ std::string CallerOutsideHost() {
   for (int i = 0; i < depth; ++i) {
     Dl_info where{};
     if (dladdr(frames[static_cast<std::size_t>(i)], &where) == 0) continue;
-    if (where.dli_fbase == self.dli_fbase) continue;
+    if (where.dli_fbase == self.dli_fbase || IsSanitizerRuntime(BaseName(where.dli_fname)))
+      continue;
     std::ostringstream text;
     const auto offset = reinterpret_cast<std::uintptr_t>(frames[static_cast<std::size_t>(i)]) -
                         reinterpret_cast<std::uintptr_t>(where.dli_fbase);
