@@ -39,6 +39,7 @@ struct Avx2 {
 
   static Mask LessEqual(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
+  static Mask NotZero(Vec v) { return _mm256_cmp_pd(v, Zero(), _CMP_NEQ_UQ); }
   static Mask IsNan(Vec v) { return _mm256_cmp_pd(v, v, _CMP_UNORD_Q); }
   static Mask TinyNonzero(Vec v, Vec limit) {
     return _mm256_and_pd(_mm256_cmp_pd(v, Zero(), _CMP_NEQ_OQ),

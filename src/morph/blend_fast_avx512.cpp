@@ -45,6 +45,7 @@ struct Avx512 {
 
   static Mask LessEqual(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
+  static Mask NotZero(Vec v) { return _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_UQ); }
   static Mask IsNan(Vec v) { return _mm512_cmp_pd_mask(v, v, _CMP_UNORD_Q); }
   static Mask TinyNonzero(Vec v, Vec limit) {
     const Mask nonzero = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_OQ);

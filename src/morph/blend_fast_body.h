@@ -19,94 +19,134 @@ template <int kVertices> constexpr unsigned VertexStarts() {
   return bits;
 }
 
-template <class V> void BlendFastChunks(const FastRun& run) {
+// Chunks go in blocks, target by target: each target's additions to the chunks of a
+// block are independent of each other, so the processor overlaps them instead of
+// waiting on one chunk's chain of multiply-add, rounding and select per target. A
+// block's working values stay in the first-level cache.
+inline constexpr int kBlockChunks = 16;
+
+template <class V> struct Block {
   using Vec = typename V::Vec;
-  using Mask = typename V::Mask;
+  Vec a[kBlockChunks][3];  // the running sums, each a float held in a double
+  Vec e[kBlockChunks][3];  // excluded weight E, per vertex and repeated over x, y, z
+  Vec lo[kBlockChunks][3]; // distances up to lo are inside the tolerance
+  Vec hi[kBlockChunks][3]; // distances beyond hi are outside it
+  typename V::Mask bad[kBlockChunks];
+  bool ambiguous[kBlockChunks];
+};
+
+// Blends chunks [0, chunks) of a block starting at vertex `first`; marks the chunks
+// that the exact kernel must redo.
+template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Block<V>& block) {
+  using Vec = typename V::Vec;
   constexpr int kLanes = V::kLanes;
   constexpr unsigned kStarts = VertexStarts<kLanes>();
-
-  const int count = run.vertexCount;
-  const int chunked = count - count % kLanes;
   const Vec w0 = V::Broadcast(run.originalWeight);
-  const Vec total = V::Broadcast(run.total);
   const Vec radius = V::Broadcast(run.radius);
   const Vec marginScale = V::Broadcast(0x1p-50);
   const Vec tinyInput = V::Broadcast(0x1p-60);
-  const Vec tinyResult = V::Broadcast(0x1p-126);
   const Vec zero = V::Zero();
+  const float* const original = run.original + 3L * first;
 
-  for (int first = 0; first < chunked; first += kLanes) {
-    const long base = 3L * first;
-    Mask bad = V::None();
-    bool ambiguous = false;
-    Vec o[3], a[3], e[3];
-    Vec lo[3] = {zero, zero, zero}, hi[3] = {zero, zero, zero};
+  for (int c = 0; c < chunks; ++c) {
+    block.bad[c] = V::None();
+    block.ambiguous[c] = false;
     for (int j = 0; j < 3; ++j) {
-      o[j] = V::Load(run.original + base + j * kLanes);
-      bad = V::Or(bad, V::TinyNonzero(o[j], tinyInput));
-      a[j] = V::RoundToFloat(V::Mul(o[j], w0)); // exact product: one rounding
-      e[j] = zero;
-    }
-    if (run.anyDelta) {
+      const Vec o = V::Load(original + (3 * c + j) * kLanes);
+      block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(o, tinyInput));
+      block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
+      block.e[c][j] = zero;
       // The margin, 2^-50 of the magnitudes involved, dwarfs the rounding of the
       // difference (2^-53) and of the extended a +- r (2^-64).
-      for (int j = 0; j < 3; ++j) {
-        const Vec margin = V::Mul(V::Add(V::Abs(o[j]), radius), marginScale);
-        lo[j] = V::Max(V::Sub(radius, margin), zero);
-        hi[j] = V::Add(radius, margin);
-      }
+      const Vec margin = V::Mul(V::Add(V::Abs(o), radius), marginScale);
+      block.lo[c][j] = V::Max(V::Sub(radius, margin), zero);
+      block.hi[c][j] = V::Add(radius, margin);
     }
+  }
 
-    for (int p = 0; p < run.participantCount; ++p) {
-      const Participant& target = run.participants[p];
-      const Vec w = V::Broadcast(target.weight);
-      if (target.role == Role::kExcluded) {
+  for (int p = 0; p < run.participantCount; ++p) {
+    const Participant& target = run.participants[p];
+    const Vec w = V::Broadcast(target.weight);
+    if (target.role == Role::kExcluded) {
+      for (int c = 0; c < chunks; ++c) {
         for (int j = 0; j < 3; ++j)
-          e[j] = V::RoundToFloat(V::Add(e[j], w));
-        continue;
+          block.e[c][j] = V::RoundToFloat(V::Add(block.e[c][j], w));
       }
-      const float* const t = &target.vertices[0].x + base;
-      Vec tv[3];
+      continue;
+    }
+    const float* const vertices = &target.vertices[first].x;
+    for (int c = 0; c < chunks; ++c) {
+      Vec t[3];
       for (int j = 0; j < 3; ++j) {
-        tv[j] = V::Load(t + j * kLanes);
-        bad = V::Or(bad, V::TinyNonzero(tv[j], tinyInput));
+        t[j] = V::Load(vertices + (3 * c + j) * kLanes);
+        block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(t[j], tinyInput));
       }
       unsigned dropped = 0;
       if (target.role == Role::kDelta) {
         unsigned inside = 0, outside = 0;
         for (int j = 0; j < 3; ++j) {
-          const Vec distance = V::Abs(V::Sub(tv[j], o[j]));
+          const Vec o = V::Load(original + (3 * c + j) * kLanes);
+          const Vec distance = V::Abs(V::Sub(t[j], o));
           // Equal coordinates are inside at every tolerance, 0 included.
-          inside |= V::Bits(V::LessEqual(distance, lo[j])) << (j * kLanes);
-          outside |= V::Bits(V::Greater(distance, hi[j])) << (j * kLanes);
+          inside |= V::Bits(V::LessEqual(distance, block.lo[c][j])) << (j * kLanes);
+          outside |= V::Bits(V::Greater(distance, block.hi[c][j])) << (j * kLanes);
         }
         const unsigned allInside = inside & (inside >> 1) & (inside >> 2) & kStarts;
         const unsigned anyOutside = (outside | (outside >> 1) | (outside >> 2)) & kStarts;
-        ambiguous |= (allInside | anyOutside) != kStarts;
+        block.ambiguous[c] |= (allInside | anyOutside) != kStarts;
         dropped = allInside | (allInside << 1) | (allInside << 2);
       }
       for (int j = 0; j < 3; ++j) {
-        const Vec sum = V::MulAdd(tv[j], w, a[j]);
-        bad = V::Or(bad, V::Midpoint(sum));
+        const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
+        block.bad[c] = V::Or(block.bad[c], V::Midpoint(sum));
         if (dropped == 0) {
-          a[j] = V::RoundToFloat(sum);
+          block.a[c][j] = V::RoundToFloat(sum);
         } else {
-          const Mask drop = V::FromBits(dropped >> (j * kLanes));
-          a[j] = V::Select(drop, a[j], V::RoundToFloat(sum));
-          e[j] = V::Select(drop, V::RoundToFloat(V::Add(e[j], w)), e[j]);
+          const auto drop = V::FromBits(dropped >> (j * kLanes));
+          block.a[c][j] = V::Select(drop, block.a[c][j], V::RoundToFloat(sum));
+          block.e[c][j] = V::Select(drop, V::RoundToFloat(V::Add(block.e[c][j], w)), block.e[c][j]);
         }
       }
     }
+  }
 
+  // Where no target was excluded the divisor is S, a float, and a float over a float
+  // lies at least 2^-49 of its size from any point halfway between floats: a product
+  // with the double nearest 1/S (off by less than 2^-51) rounds to the same float, and
+  // costs a fraction of a division. Elsewhere S - E is exact and the division rounds once.
+  const Vec total = V::Broadcast(run.total);
+  const Vec inverseTotal = V::Broadcast(1.0 / run.total);
+  const Vec tinyResult = V::Broadcast(0x1p-126);
+  float* const animated = run.animated + 3L * first;
+  for (int c = 0; c < chunks; ++c) {
+    const bool excluded = V::Any(V::Or(
+        V::NotZero(block.e[c][0]), V::Or(V::NotZero(block.e[c][1]), V::NotZero(block.e[c][2]))));
     for (int j = 0; j < 3; ++j) {
-      const Vec quotient = V::Div(a[j], V::Sub(total, e[j])); // S - E is exact
-      bad = V::Or(bad, V::Midpoint(quotient));
-      bad = V::Or(bad, V::TinyNonzero(quotient, tinyResult));
-      bad = V::Or(bad, V::IsNan(quotient));
-      V::Store(run.animated + base + j * kLanes, quotient);
+      const Vec quotient = excluded ? V::Div(block.a[c][j], V::Sub(total, block.e[c][j]))
+                                    : V::Mul(block.a[c][j], inverseTotal);
+      block.bad[c] = V::Or(block.bad[c], V::Midpoint(quotient));
+      block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(quotient, tinyResult));
+      block.bad[c] = V::Or(block.bad[c], V::IsNan(quotient));
+      V::Store(animated + (3 * c + j) * kLanes, quotient);
     }
-    if (ambiguous || V::Any(bad)) {
-      BlendRangeExact(*run.plan, run.animatedVertices, first, first + kLanes);
+  }
+}
+
+template <class V> void BlendFastChunks(const FastRun& run) {
+  constexpr int kLanes = V::kLanes;
+  const int count = run.vertexCount;
+  const int chunked = count - count % kLanes;
+  Block<V> block;
+  for (int first = 0; first < chunked; first += kBlockChunks * kLanes) {
+    // No std::min here: a standard template instantiated under this file's instruction
+    // set could be shared with code that runs on processors without it.
+    const int left = (chunked - first) / kLanes;
+    const int chunks = left < kBlockChunks ? left : kBlockChunks;
+    BlendBlock<V>(run, first, chunks, block);
+    for (int c = 0; c < chunks; ++c) {
+      if (!block.ambiguous[c] && !V::Any(block.bad[c])) continue;
+      const int start = first + c * kLanes;
+      BlendRangeExact(*run.plan, run.animatedVertices, start, start + kLanes);
     }
   }
   if (chunked < count) BlendRangeExact(*run.plan, run.animatedVertices, chunked, count);

@@ -44,6 +44,7 @@ struct Sse2 {
 
   static Mask LessEqual(Vec a, Vec b) { return _mm_cmple_pd(a, b); }
   static Mask Greater(Vec a, Vec b) { return _mm_cmpgt_pd(a, b); }
+  static Mask NotZero(Vec v) { return _mm_cmpneq_pd(v, Zero()); }
   static Mask IsNan(Vec v) { return _mm_cmpunord_pd(v, v); }
   static Mask TinyNonzero(Vec v, Vec limit) {
     // cmpneq is true for NaN, cmplt false: NaN is not tiny.
