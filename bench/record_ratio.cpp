@@ -31,6 +31,8 @@ double Median(std::vector<double> values) {
 class Setup {
 public:
   explicit Setup(int vertexCount) : mesh_(vertexCount, 19, false) {
+    // The session logs every host call for the tests; a host in use does not.
+    session_.Host().SetCallLogging(false);
     session_.OpenWithNewSetup();
     session_.Do("click Form1.AutoUpdate1");
     session_.Capture(0, session_.AddMesh("Original", mesh_.original));

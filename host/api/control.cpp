@@ -85,8 +85,9 @@ public:
 
   std::vector<VertexKey> VertexKeys(tsxSOBJ* node) const override {
     std::vector<VertexKey> keys;
-    for (const auto& [key, position] : Known(node).script.vertexKeys) {
-      keys.push_back({key.first, key.second, position});
+    for (const auto& [time, atTime] : Known(node).script.vertexKeys) {
+      for (const IndexedPosition& key : atTime)
+        keys.push_back({time, key.index, key.position});
     }
     return keys;
   }
@@ -102,6 +103,7 @@ public:
   int SceneDrawCount() const override { return TheHost().sceneDrawCount; }
   std::size_t PendingFrames() const override { return TheHost().frames.PendingCount(); }
 
+  void SetCallLogging(bool on) override { TheHost().log.Enable(on); }
   std::vector<CallRecord> Calls() const override { return TheHost().log.Records(); }
   void ClearCalls() override { TheHost().log.Clear(); }
 
