@@ -7,6 +7,7 @@
 #include "platform/exception.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,12 +36,21 @@ struct VertexKey {
   bool operator==(const VertexKey&) const = default;
 };
 
+// Where a mesh's vertices lie in the scene's vertex file: `count` vertices from vertex
+// `first` on.
+struct VertexBlock {
+  std::uint64_t first = 0;
+  std::uint64_t count = 0;
+  bool operator==(const VertexBlock&) const = default;
+};
+
 struct Node {
   NodeKind kind = NodeKind::Mesh;
   std::string name;
   Vec3 location{};
-  std::vector<Vec3> vertices; // meshes only
-  std::vector<Node> children; // groups only
+  std::vector<Vec3> vertices;       // meshes only
+  std::optional<VertexBlock> block; // a mesh whose vertices are in the vertex file
+  std::vector<Node> children;       // groups only
 
   // What the host records on a node as the plug-in works on it. A saved scene holds
   // them; a scene file to load may give them only as a new node has them (the
@@ -57,6 +67,9 @@ struct Node {
 struct Scene {
   std::optional<float> frameRate; // frames per second; the host's default when absent
   std::vector<Node> nodes;        // top level, in order
+  // The binary file beside the scene file that holds the vertices of large meshes
+  // (see vertex_file.h), by its name in the scene file's folder.
+  std::optional<std::string> vertexFile;
   bool operator==(const Scene&) const = default;
 };
 
