@@ -69,7 +69,7 @@ struct Scene {
   std::vector<Node> nodes;        // top level, in order
   // The binary file beside the scene file that holds the vertices of large meshes
   // (see vertex_file.h), by its name in the scene file's folder.
-  std::optional<std::string> vertexFile;
+  std::optional<std::string> vertexFile = std::nullopt;
   bool operator==(const Scene&) const = default;
 };
 

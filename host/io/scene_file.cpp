@@ -40,7 +40,7 @@ Scene LoadSceneFile(standin::Control& host, const std::string& path) {
     ReadVertexBlocks(scene, (folder / *scene.vertexFile).string(), path);
   }
   CheckBuildable(scene, path);
-  BuildScene(host, scene);
+  BuildSceneReleasingVertices(host, scene);
   return scene;
 }
 
@@ -66,9 +66,8 @@ void SaveSceneFile(const standin::Control& host, const std::string& path) {
   const std::string vertexTemporary = vertexPath + ".tmp";
   bool withVertexFile = false;
   try {
-    Scene scene = ReadScene(host);
-    withVertexFile = MoveVerticesToFile(scene, vertexTemporary, path);
-    if (withVertexFile) scene.vertexFile = vertexName;
+    const Scene scene = ReadSceneWithVertexFile(host, vertexTemporary, vertexName, path);
+    withVertexFile = scene.vertexFile.has_value();
     text = WriteSceneJson(scene);
   } catch (const ESceneFileError& error) {
     std::remove(vertexTemporary.c_str());

@@ -1,5 +1,7 @@
 #include "io/vertex_file.h"
 
+#include "io/scene_host.h"
+
 #include <bit>
 #include <cerrno>
 #include <cstdint>
@@ -32,37 +34,45 @@ std::string SystemError() { return std::strerror(errno); }
 
 } // namespace
 
-bool MoveVerticesToFile(Scene& scene, const std::string& path, const std::string& sceneFile) {
+Scene ReadSceneWithVertexFile(const standin::Control& host, const std::string& path,
+                              const std::string& vertexFileName, const std::string& sceneFile) {
+  File file(nullptr, &std::fclose);
   std::uint64_t total = 0;
-  EachMesh(scene.nodes, [&](Node& node) {
-    if (node.vertices.size() >= kVerticesForABlock) total += node.vertices.size();
-  });
-  if (total == 0) return false;
-
-  errno = 0;
-  File file(std::fopen(path.c_str(), "wb"), &std::fclose);
   auto fail = [&](const std::string& why) {
     throw ESceneFileError(sceneFile + ": its vertex file cannot be written: " + why);
   };
-  if (!file) fail(SystemError());
-  char header[kHeaderSize];
-  std::memcpy(header, kMagic, 4);
-  std::memcpy(header + 4, &kVersion, 4);
-  std::memcpy(header + 8, &total, 8);
-  if (std::fwrite(header, 1, kHeaderSize, file.get()) != kHeaderSize) fail(SystemError());
-
-  std::uint64_t next = 0;
-  EachMesh(scene.nodes, [&](Node& node) {
-    if (node.vertices.size() < kVerticesForABlock) return;
-    const std::size_t count = node.vertices.size();
-    if (std::fwrite(node.vertices.data(), sizeof(Vec3), count, file.get()) != count)
+  auto writeHeader = [&] {
+    char header[kHeaderSize];
+    std::memcpy(header, kMagic, 4);
+    std::memcpy(header + 4, &kVersion, 4);
+    std::memcpy(header + 8, &total, 8);
+    if (std::fseek(file.get(), 0, SEEK_SET) != 0 ||
+        std::fwrite(header, 1, kHeaderSize, file.get()) != kHeaderSize)
       fail(SystemError());
-    node.block = VertexBlock{next, count};
-    next += count;
-    std::vector<Vec3>().swap(node.vertices); // written: free them now
-  });
-  if (std::fflush(file.get()) != 0) fail(SystemError());
-  return true;
+  };
+  const VertexSink sink = [&](const std::vector<tsxVec3f>& vertices) -> std::optional<VertexBlock> {
+    if (vertices.size() < kVerticesForABlock) return std::nullopt;
+    if (!file) {
+      errno = 0;
+      file.reset(std::fopen(path.c_str(), "wb"));
+      if (!file) fail(SystemError());
+      writeHeader(); // the count follows once every block is written
+    }
+    static_assert(sizeof(tsxVec3f) == sizeof(Vec3));
+    if (std::fwrite(vertices.data(), sizeof(tsxVec3f), vertices.size(), file.get()) !=
+        vertices.size())
+      fail(SystemError());
+    const VertexBlock block{total, vertices.size()};
+    total += vertices.size();
+    return block;
+  };
+  Scene scene = ReadScene(host, sink);
+  if (file) {
+    writeHeader();
+    if (std::fflush(file.get()) != 0) fail(SystemError());
+    scene.vertexFile = vertexFileName;
+  }
+  return scene;
 }
 
 void ReadVertexBlocks(Scene& scene, const std::string& path, const std::string& sceneFile) {

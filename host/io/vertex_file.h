@@ -7,6 +7,7 @@
 // its vertices as a block {"first", "count"} of that file.
 #pragma once
 
+#include "api/standin_control.h"
 #include "io/scene_description.h"
 
 #include <cstddef>
@@ -18,10 +19,13 @@ namespace qm::io {
 // smaller ones stay in the scene file, readable and comparable as text.
 inline constexpr std::size_t kVerticesForABlock = 4096;
 
-// Writes the vertices of every mesh of at least kVerticesForABlock vertices to
-// `path`, and gives those meshes a block in place of their vertices. Returns false,
-// writing nothing, when no mesh is that large. Errors name `sceneFile`.
-bool MoveVerticesToFile(Scene& scene, const std::string& path, const std::string& sceneFile);
+// Reads the host's scene (see ReadScene) and writes the vertices of every mesh of at
+// least kVerticesForABlock vertices to the vertex file at `path` as it reads them, one
+// mesh at a time; those meshes get a block in place of their vertices and the scene
+// names the file `vertexFileName`. Without such a mesh no file is made and the scene
+// names none. Errors name `sceneFile`.
+Scene ReadSceneWithVertexFile(const standin::Control& host, const std::string& path,
+                              const std::string& vertexFileName, const std::string& sceneFile);
 
 // Reads every mesh's block from the vertex file at `path` into its vertices. Errors
 // name `sceneFile` and the vertex file: a file that is missing, of another format or
