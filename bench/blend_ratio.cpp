@@ -3,13 +3,15 @@
 // where VALUE is the median time of one blend divided by the median time of one
 // streaming read of the same input arrays (the original and every target), both
 // measured interleaved in this process, so that a busy or throttled machine slows both
-// alike. KERNEL "fast" is the kernel chosen for this processor (named on the first line,
-// "isa NAME"; QM_BLEND_KERNEL overrides it), "exact" the x87 reference. Lines starting
-// with '#' give the absolute medians. Runs in well under a minute without arguments.
+// alike. Times are this thread's CPU time (CLOCK_THREAD_CPUTIME_ID): on a machine shared
+// with other work, the time the scheduler gives to other processes is not counted, while
+// waiting on memory is. KERNEL "fast" is the kernel chosen for this processor (named on the first
+// line, "isa NAME"; QM_BLEND_KERNEL overrides it), "exact" the x87 reference. Lines starting with
+// '#' give the absolute medians. Runs in well under a minute without arguments.
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 #include "bench_mesh.h"
@@ -18,7 +20,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 using qm::bench::BenchMesh;
 using qm::morph::BlendKernel;
 
@@ -48,12 +49,18 @@ double Median(std::vector<double> values) {
   return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// Seconds per call of `work`, repeated `repeats` times in one sample.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// CPU seconds per call of `work`, repeated `repeats` times in one sample.
 template <class Work> double Sample(int repeats, Work&& work) {
-  const auto start = Clock::now();
+  const double start = ThreadSeconds();
   for (int r = 0; r < repeats; ++r)
     work();
-  return std::chrono::duration<double>(Clock::now() - start).count() / repeats;
+  return (ThreadSeconds() - start) / repeats;
 }
 
 struct Case {

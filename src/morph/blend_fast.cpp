@@ -34,6 +34,7 @@ FastRun FastRunOf(const BlendPlan& plan, tsxVec3f* animated) {
   run.participantCount = plan.participantCount;
   for (int p = 0; p < plan.participantCount; ++p) {
     if (plan.participants[p].role == Role::kDelta) run.anyDelta = true;
+    if (plan.participants[p].role != Role::kAlways) run.mayExclude = true;
   }
   return run;
 }

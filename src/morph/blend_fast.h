@@ -32,7 +32,8 @@ struct FastRun {
   double radius = 0.0;
   const Participant* participants = nullptr;
   int participantCount = 0;
-  bool anyDelta = false;
+  bool anyDelta = false;   // a target in delta mode takes part
+  bool mayExclude = false; // ... or one without an array
 };
 
 // True when the run's weights and tolerance lie where the vector kernels' reasoning

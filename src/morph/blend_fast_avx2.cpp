@@ -16,12 +16,26 @@
 namespace qm::morph {
 namespace {
 
+// ((bits of 2^-60) x 2 - 1) XOR 2^31, as a signed 32-bit number: see LoadChecked.
+constexpr int kTinyKey = -1023410177;
+
 struct Avx2 {
   static constexpr int kLanes = 4;
   using Vec = __m256d;
   using Mask = __m256d;
 
   static Vec Load(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
+
+  using FVec = __m128;
+  static FVec FZero() { return _mm_setzero_ps(); }
+  static FVec FBroadcast(float x) { return _mm_set1_ps(x); }
+  static FVec FAdd(FVec a, FVec b) { return _mm_add_ps(a, b); }
+  static FVec FAddWhere(unsigned lanes, FVec a, FVec b) {
+    const __m128i bits = _mm_set_epi32(8, 4, 2, 1);
+    const __m128i set = _mm_and_si128(_mm_set1_epi32(static_cast<int>(lanes & 0xFu)), bits);
+    return _mm_blendv_ps(a, _mm_add_ps(a, b), _mm_castsi128_ps(_mm_cmpeq_epi32(set, bits)));
+  }
+  static Vec Widen(FVec v) { return _mm256_cvtps_pd(v); }
   static void Store(float* p, Vec v) { _mm_storeu_ps(p, _mm256_cvtpd_ps(v)); }
   static Vec Broadcast(double x) { return _mm256_set1_pd(x); }
   static Vec Zero() { return _mm256_setzero_pd(); }
@@ -49,6 +63,22 @@ struct Avx2 {
     const __m256i low = _mm256_and_si256(_mm256_castpd_si256(v), _mm256_set1_epi64x(0x1FFFFFFF));
     return _mm256_castsi256_pd(_mm256_cmpeq_epi64(low, _mm256_set1_epi64x(0x10000000)));
   }
+  // Nonzero inputs below 2^-60 in magnitude (see the AVX-512 kernel).
+  using Tiny = __m128i;
+  static Tiny TinyNone() { return _mm_setzero_si128(); }
+  static bool TinyAny(Tiny t) { return _mm_movemask_epi8(t) != 0; }
+  static Vec LoadChecked(const float* p, Tiny& tiny) {
+    const __m128 f = _mm_loadu_ps(p);
+    const __m128i bits = _mm_castps_si128(f);
+    const __m128i key = _mm_add_epi32(_mm_add_epi32(bits, bits), _mm_set1_epi32(0x7FFFFFFF));
+    tiny = _mm_or_si128(tiny, _mm_cmpgt_epi32(_mm_set1_epi32(kTinyKey), key));
+    return _mm256_cvtps_pd(f);
+  }
+
+  using Mids = Mask;
+  static Mids MidsNone() { return None(); }
+  static Mids MidsAdd(Mids m, Vec sum) { return Or(m, Midpoint(sum)); }
+  static bool MidsAny(Mids m) { return Any(m); }
   static Mask None() { return _mm256_setzero_pd(); }
   static Mask Or(Mask a, Mask b) { return _mm256_or_pd(a, b); }
   static bool Any(Mask m) { return _mm256_movemask_pd(m) != 0; }

@@ -16,6 +16,9 @@
 namespace qm::morph {
 namespace {
 
+// ((bits of 2^-60) x 2 - 1) XOR 2^31, as a signed 32-bit number: see LoadChecked.
+constexpr int kTinyKey = -1023410177;
+
 struct Avx512 {
   static constexpr int kLanes = 8;
   using Vec = __m512d;
@@ -28,6 +31,48 @@ struct Avx512 {
   static __m256 Narrow(__m512d v) { return _mm512_maskz_cvtpd_ps(kAll, v); }
 
   static Vec Load(const float* p) { return Widen(_mm256_loadu_ps(p)); }
+
+  // Nonzero inputs below 2^-60 in magnitude, found with integer operations on the floats'
+  // bits (they run beside the conversions rather than on their port): twice the bits
+  // (the sign shifted out) minus one, below twice 2^-60's bits minus one, unsigned,
+  // compared as signed after adding 2^31.
+  using Tiny = __m256i;
+  static Tiny TinyNone() { return _mm256_setzero_si256(); }
+  static bool TinyAny(Tiny t) { return !_mm256_testz_si256(t, t); }
+  static Vec LoadChecked(const float* p, Tiny& tiny) {
+    const __m256 f = _mm256_loadu_ps(p);
+    const __m256i bits = _mm256_castps_si256(f);
+    const __m256i key =
+        _mm256_add_epi32(_mm256_add_epi32(bits, bits), _mm256_set1_epi32(0x7FFFFFFF));
+    tiny = _mm256_or_si256(tiny, _mm256_cmpgt_epi32(_mm256_set1_epi32(kTinyKey), key));
+    return Widen(f);
+  }
+
+  // Sums halfway between floats: the low 29 bits XOR 0x10000000 is 0 exactly there, and
+  // the smallest such value over a chunk's sums tells whether any was.
+  using Mids = __m512i;
+  static Mids MidsNone() { return _mm512_set1_epi64(-1); }
+  static Mids MidsAdd(Mids m, Vec sum) {
+    constexpr int kAndThenXor = 0x6A; // (a & b) ^ c
+    const __m512i key =
+        _mm512_ternarylogic_epi64(_mm512_castpd_si512(sum), _mm512_set1_epi64(0x1FFFFFFF),
+                                  _mm512_set1_epi64(0x10000000), kAndThenXor);
+    return _mm512_maskz_min_epu64(kAll, m, key);
+  }
+  static bool MidsAny(Mids m) { return _mm512_cmpeq_epi64_mask(m, _mm512_setzero_si512()) != 0; }
+
+  // Floats in the low eight lanes of a register.
+  using FVec = __m512;
+  static FVec FZero() { return _mm512_setzero_ps(); }
+  static FVec FBroadcast(float x) { return _mm512_set1_ps(x); }
+  static FVec FAdd(FVec a, FVec b) { return _mm512_add_ps(a, b); }
+  static FVec FAddWhere(unsigned lanes, FVec a, FVec b) {
+    return _mm512_mask_add_ps(a, static_cast<__mmask16>(lanes & 0xFFu), a, b);
+  }
+  // The low half by a shuffle: the cast intrinsic starts from an "undefined" register.
+  static Vec Widen(FVec v) {
+    return Widen(__m256(__builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7)));
+  }
   static void Store(float* p, Vec v) { _mm256_storeu_ps(p, Narrow(v)); }
   static Vec Broadcast(double x) { return _mm512_set1_pd(x); }
   static Vec Zero() { return _mm512_setzero_pd(); }

@@ -27,13 +27,31 @@ inline constexpr int kBlockChunks = 16;
 
 template <class V> struct Block {
   using Vec = typename V::Vec;
-  Vec a[kBlockChunks][3];  // the running sums, each a float held in a double
-  Vec e[kBlockChunks][3];  // excluded weight E, per vertex and repeated over x, y, z
-  Vec lo[kBlockChunks][3]; // distances up to lo are inside the tolerance
-  Vec hi[kBlockChunks][3]; // distances beyond hi are outside it
+  Vec a[kBlockChunks][3]; // the running sums, each a float held in a double
+  // Excluded weight E, per vertex and repeated over x, y, z, as floats: a float plus a
+  // float rounded once is exactly what the extended sum rounded to float gives.
+  typename V::FVec e[kBlockChunks][3];
+  Vec o[kBlockChunks][3];              // the original's coordinates (delta mode only)
+  Vec lo[kBlockChunks][3];             // distances up to lo are inside the tolerance
+  Vec hi[kBlockChunks][3];             // distances beyond hi are outside it
+  typename V::Tiny tiny[kBlockChunks]; // inputs below 2^-60 seen, per chunk
+  typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
   typename V::Mask bad[kBlockChunks];
   bool ambiguous[kBlockChunks];
 };
+
+// Asks for the chunk at `chunk` (3 `lanes` floats) as it will be two blocks on: the
+// hardware's prefetchers follow only some of the twenty streams a blend reads, and a
+// chunk fetched early costs no wait. Addresses are computed as integers, as they may lie
+// past the array's end (a prefetch never faults).
+inline void PrefetchAhead(const float* chunk, int lanes) {
+  constexpr std::uintptr_t kAheadChunks = 2 * kBlockChunks;
+  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(chunk) +
+                            kAheadChunks * 3 * sizeof(float) * static_cast<std::uintptr_t>(lanes);
+  for (std::uintptr_t line = 0; line < 3 * sizeof(float) * static_cast<std::uintptr_t>(lanes);
+       line += 64)
+    __builtin_prefetch(reinterpret_cast<const void*>(at + line));
+}
 
 // Blends chunks [0, chunks) of a block starting at vertex `first`; marks the chunks
 // that the exact kernel must redo.
@@ -44,18 +62,21 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   const Vec w0 = V::Broadcast(run.originalWeight);
   const Vec radius = V::Broadcast(run.radius);
   const Vec marginScale = V::Broadcast(0x1p-50);
-  const Vec tinyInput = V::Broadcast(0x1p-60);
   const Vec zero = V::Zero();
   const float* const original = run.original + 3L * first;
 
   for (int c = 0; c < chunks; ++c) {
     block.bad[c] = V::None();
     block.ambiguous[c] = false;
+    block.tiny[c] = V::TinyNone();
+    block.mids[c] = V::MidsNone();
+    PrefetchAhead(original + 3 * c * kLanes, kLanes);
     for (int j = 0; j < 3; ++j) {
-      const Vec o = V::Load(original + (3 * c + j) * kLanes);
-      block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(o, tinyInput));
+      const Vec o = V::LoadChecked(original + (3 * c + j) * kLanes, block.tiny[c]);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
-      block.e[c][j] = zero;
+      block.e[c][j] = V::FZero();
+      if (!run.anyDelta) continue;
+      block.o[c][j] = o;
       // The margin, 2^-50 of the magnitudes involved, dwarfs the rounding of the
       // difference (2^-53) and of the extended a +- r (2^-64).
       const Vec margin = V::Mul(V::Add(V::Abs(o), radius), marginScale);
@@ -67,26 +88,25 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   for (int p = 0; p < run.participantCount; ++p) {
     const Participant& target = run.participants[p];
     const Vec w = V::Broadcast(target.weight);
+    const typename V::FVec wf = V::FBroadcast(target.weight);
     if (target.role == Role::kExcluded) {
       for (int c = 0; c < chunks; ++c) {
         for (int j = 0; j < 3; ++j)
-          block.e[c][j] = V::RoundToFloat(V::Add(block.e[c][j], w));
+          block.e[c][j] = V::FAdd(block.e[c][j], wf);
       }
       continue;
     }
     const float* const vertices = &target.vertices[first].x;
     for (int c = 0; c < chunks; ++c) {
       Vec t[3];
-      for (int j = 0; j < 3; ++j) {
-        t[j] = V::Load(vertices + (3 * c + j) * kLanes);
-        block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(t[j], tinyInput));
-      }
+      PrefetchAhead(vertices + 3 * c * kLanes, kLanes);
+      for (int j = 0; j < 3; ++j)
+        t[j] = V::LoadChecked(vertices + (3 * c + j) * kLanes, block.tiny[c]);
       unsigned dropped = 0;
       if (target.role == Role::kDelta) {
         unsigned inside = 0, outside = 0;
         for (int j = 0; j < 3; ++j) {
-          const Vec o = V::Load(original + (3 * c + j) * kLanes);
-          const Vec distance = V::Abs(V::Sub(t[j], o));
+          const Vec distance = V::Abs(V::Sub(t[j], block.o[c][j]));
           // Equal coordinates are inside at every tolerance, 0 included.
           inside |= V::Bits(V::LessEqual(distance, block.lo[c][j])) << (j * kLanes);
           outside |= V::Bits(V::Greater(distance, block.hi[c][j])) << (j * kLanes);
@@ -98,13 +118,13 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       }
       for (int j = 0; j < 3; ++j) {
         const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
-        block.bad[c] = V::Or(block.bad[c], V::Midpoint(sum));
+        block.mids[c] = V::MidsAdd(block.mids[c], sum);
         if (dropped == 0) {
           block.a[c][j] = V::RoundToFloat(sum);
         } else {
-          const auto drop = V::FromBits(dropped >> (j * kLanes));
-          block.a[c][j] = V::Select(drop, block.a[c][j], V::RoundToFloat(sum));
-          block.e[c][j] = V::Select(drop, V::RoundToFloat(V::Add(block.e[c][j], w)), block.e[c][j]);
+          const unsigned lanes = dropped >> (j * kLanes);
+          block.a[c][j] = V::Select(V::FromBits(lanes), block.a[c][j], V::RoundToFloat(sum));
+          block.e[c][j] = V::FAddWhere(lanes, block.e[c][j], wf);
         }
       }
     }
@@ -119,10 +139,15 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   const Vec tinyResult = V::Broadcast(0x1p-126);
   float* const animated = run.animated + 3L * first;
   for (int c = 0; c < chunks; ++c) {
-    const bool excluded = V::Any(V::Or(
-        V::NotZero(block.e[c][0]), V::Or(V::NotZero(block.e[c][1]), V::NotZero(block.e[c][2]))));
+    Vec e[3] = {zero, zero, zero};
+    bool excluded = false;
+    if (run.mayExclude) {
+      for (int j = 0; j < 3; ++j)
+        e[j] = V::Widen(block.e[c][j]);
+      excluded = V::Any(V::Or(V::NotZero(e[0]), V::Or(V::NotZero(e[1]), V::NotZero(e[2]))));
+    }
     for (int j = 0; j < 3; ++j) {
-      const Vec quotient = excluded ? V::Div(block.a[c][j], V::Sub(total, block.e[c][j]))
+      const Vec quotient = excluded ? V::Div(block.a[c][j], V::Sub(total, e[j]))
                                     : V::Mul(block.a[c][j], inverseTotal);
       block.bad[c] = V::Or(block.bad[c], V::Midpoint(quotient));
       block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(quotient, tinyResult));
@@ -144,7 +169,9 @@ template <class V> void BlendFastChunks(const FastRun& run) {
     const int chunks = left < kBlockChunks ? left : kBlockChunks;
     BlendBlock<V>(run, first, chunks, block);
     for (int c = 0; c < chunks; ++c) {
-      if (!block.ambiguous[c] && !V::Any(block.bad[c])) continue;
+      if (!block.ambiguous[c] && !V::Any(block.bad[c]) && !V::TinyAny(block.tiny[c]) &&
+          !V::MidsAny(block.mids[c]))
+        continue;
       const int start = first + c * kLanes;
       BlendRangeExact(*run.plan, run.animatedVertices, start, start + kLanes);
     }

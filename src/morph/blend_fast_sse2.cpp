@@ -16,6 +16,9 @@
 namespace qm::morph {
 namespace {
 
+// ((bits of 2^-60) x 2 - 1) XOR 2^31, as a signed 32-bit number: see LoadChecked.
+constexpr int kTinyKey = -1023410177;
+
 struct Sse2 {
   static constexpr int kLanes = 2;
   using Vec = __m128d;
@@ -25,6 +28,19 @@ struct Sse2 {
   static Vec Load(const float* p) {
     return _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))));
   }
+  // Floats in the low two lanes of a register.
+  using FVec = __m128;
+  static FVec FZero() { return _mm_setzero_ps(); }
+  static FVec FBroadcast(float x) { return _mm_set1_ps(x); }
+  static FVec FAdd(FVec a, FVec b) { return _mm_add_ps(a, b); }
+  static FVec FAddWhere(unsigned lanes, FVec a, FVec b) {
+    const __m128i bits = _mm_set_epi32(0, 0, 2, 1);
+    const __m128i set = _mm_and_si128(_mm_set1_epi32(static_cast<int>(lanes & 3u)), bits);
+    const __m128 where = _mm_castsi128_ps(_mm_cmpeq_epi32(set, bits));
+    return _mm_or_ps(_mm_and_ps(where, _mm_add_ps(a, b)), _mm_andnot_ps(where, a));
+  }
+  static Vec Widen(FVec v) { return _mm_cvtps_pd(v); }
+
   static void Store(float* p, Vec v) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(_mm_cvtpd_ps(v)));
   }
@@ -56,6 +72,22 @@ struct Sse2 {
     const __m128i equal = _mm_cmpeq_epi32(low, _mm_set1_epi32(0x10000000));
     return _mm_castsi128_pd(_mm_shuffle_epi32(equal, _MM_SHUFFLE(2, 2, 0, 0)));
   }
+  // Nonzero inputs below 2^-60 in magnitude (see the AVX-512 kernel).
+  using Tiny = __m128i;
+  static Tiny TinyNone() { return _mm_setzero_si128(); }
+  static bool TinyAny(Tiny t) { return _mm_movemask_epi8(t) != 0; }
+  static Vec LoadChecked(const float* p, Tiny& tiny) {
+    const __m128 f = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
+    const __m128i bits = _mm_castps_si128(f);
+    const __m128i key = _mm_add_epi32(_mm_add_epi32(bits, bits), _mm_set1_epi32(0x7FFFFFFF));
+    tiny = _mm_or_si128(tiny, _mm_cmpgt_epi32(_mm_set1_epi32(kTinyKey), key));
+    return _mm_cvtps_pd(f);
+  }
+
+  using Mids = Mask;
+  static Mids MidsNone() { return None(); }
+  static Mids MidsAdd(Mids m, Vec sum) { return Or(m, Midpoint(sum)); }
+  static bool MidsAny(Mids m) { return Any(m); }
   static Mask None() { return _mm_setzero_pd(); }
   static Mask Or(Mask a, Mask b) { return _mm_or_pd(a, b); }
   static bool Any(Mask m) { return _mm_movemask_pd(m) != 0; }
