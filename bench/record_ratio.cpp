@@ -5,7 +5,7 @@
 #ifdef QM_WITH_SESSION
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -15,10 +15,12 @@
 namespace qm::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Seconds(Clock::time_point since) {
-  return std::chrono::duration<double>(Clock::now() - since).count();
+// This thread's CPU time, as blend_ratio measures: the module and the stand-in host run
+// in this thread, and time given to other processes is not counted.
+double Now() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
 double Median(std::vector<double> values) {
@@ -49,9 +51,9 @@ public:
   double Blend(int runs) {
     std::vector<double> times;
     for (int r = 0; r < runs; ++r) {
-      const auto start = Clock::now();
+      const double start = Now();
       session_.Do("click Form1.Update2");
-      times.push_back(Seconds(start));
+      times.push_back((Now() - start));
     }
     return Median(times);
   }
@@ -67,9 +69,9 @@ void Recording(const char* name, int vertexCount) {
   std::vector<double> times;
   for (int frame = 1; frame <= 9; ++frame) {
     setup.Session().Do("set Form1.currframe " + std::to_string(frame));
-    const auto start = Clock::now();
+    const double start = Now();
     setup.Session().Do("click Form1.btnrec");
-    times.push_back(Seconds(start));
+    times.push_back((Now() - start));
   }
   const double record = Median(times);
   // One vertex key per vertex and one null key per weighted channel.
@@ -89,9 +91,9 @@ double Animate(int vertexCount, int frames, double& blend) {
   tsxSOBJ* null1 = host.Children(group).at(1);
   for (int frame = 0; frame < frames; ++frame)
     host.AddLocationKey(null1, static_cast<float>(frame), {0, 0, static_cast<float>(frame % 101)});
-  const auto start = Clock::now();
+  const double start = Now();
   setup.Session().Do("click Form1.CreateFromChannels1");
-  return Seconds(start);
+  return (Now() - start);
 }
 
 } // namespace

@@ -28,7 +28,7 @@ std::string DescribeFrame(const tsxFRAME* handle) {
 }
 
 void Call::Strike() {
-  const char* function = record_.function.c_str();
+  const char* function = function_;
   const auto fault = TheHost().faults.OnCall(function);
   if (!fault) return;
   if (*fault == FaultAction::Raise) {

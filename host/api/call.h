@@ -28,10 +28,13 @@ class Call {
 public:
   // Logs and throws HostFault when a Raise fault strikes. `describe` gives the
   // argument texts; it runs only while the call log is on.
-  template <class Describe> Call(const char* function, Describe&& describe) {
-    record_.function = function;
-    logging_ = TheHost().log.Enabled();
-    if (logging_) record_.arguments = FormatList(describe());
+  template <class Describe>
+  Call(const char* function, Describe&& describe)
+      : function_(function), logging_(TheHost().log.Enabled()) {
+    if (logging_) {
+      record_.function = function;
+      record_.arguments = FormatList(describe());
+    }
     Strike();
   }
   ~Call();
@@ -77,8 +80,9 @@ private:
   // `node` unless it is no G-node (then null, logged as a bad argument).
   Node* OnlyGNode(Node* node);
 
+  const char* function_;
+  bool logging_;
   CallRecord record_;
-  bool logging_ = false;
 };
 
 } // namespace qm::standin

@@ -35,21 +35,24 @@ void FramePool::Spend(ObjectId id) {
   if (found == pending_.end() || found->id != id) return;
   pending_.erase(found);
 
-  // Join the run that ends just before and the one that starts just after.
-  auto next = spentRuns_.upper_bound(id);
-  ObjectId first = id, last = id;
+  // Join the run that ends just before and the one that starts just after. A recording
+  // spends its frames in order, so the run before grows in place: no allocation.
+  const auto next = spentRuns_.upper_bound(id);
+  const bool joinsNext = next != spentRuns_.end() && next->first == id + 1;
   if (next != spentRuns_.begin()) {
     const auto before = std::prev(next);
     if (before->second + 1 == id) {
-      first = before->first;
-      spentRuns_.erase(before);
+      before->second = joinsNext ? next->second : id;
+      if (joinsNext) spentRuns_.erase(next);
+      return;
     }
   }
-  if (next != spentRuns_.end() && next->first == id + 1) {
+  ObjectId last = id;
+  if (joinsNext) {
     last = next->second;
     spentRuns_.erase(next);
   }
-  spentRuns_[first] = last;
+  spentRuns_.emplace(id, last);
 }
 
 } // namespace qm::standin
