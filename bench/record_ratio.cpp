@@ -101,10 +101,15 @@ double Animate(int vertexCount, int frames, double& blend) {
 void MeasureRecording() {
   Recording("10k", 10000);
   Recording("100k", 100000);
-  // 1,000 frames of 10k vertices make ten million vertex keys.
+  // 1,000 frames of 10k vertices make ten million vertex keys. Each walk starts from a
+  // new set-up; the median of three is kept.
   double blend100 = 0, blend1000 = 0;
-  const double hundred = Animate(10000, 100, blend100);
-  const double thousand = Animate(10000, 1000, blend1000);
+  std::vector<double> hundreds, thousands;
+  for (int run = 0; run < 3; ++run) {
+    hundreds.push_back(Animate(10000, 100, blend100));
+    thousands.push_back(Animate(10000, 1000, blend1000));
+  }
+  const double hundred = Median(hundreds), thousand = Median(thousands);
   std::printf("animate 10k 100-frames: %.1f ms, blend alone %.3f ms\n", hundred * 1e3,
               blend100 * 1e3);
   std::printf("animate 10k 1000-frames: %.1f ms, blend alone %.3f ms\n", thousand * 1e3,

@@ -28,7 +28,8 @@ std::optional<float> Pick(std::optional<float> a, std::optional<float> b, bool l
 } // namespace
 
 void Script::SetVertexKey(float time, int index, tsxVec3f position) {
-  VertexKeysAtTime& keys = vertexKeys[time];
+  if (!recent_ || (*recent_)->first != time) recent_ = vertexKeys.try_emplace(time).first;
+  VertexKeysAtTime& keys = (*recent_)->second;
   if (keys.empty() || keys.back().index < index) {
     keys.push_back({index, position});
     return;
@@ -40,6 +41,11 @@ void Script::SetVertexKey(float time, int index, tsxVec3f position) {
   } else {
     keys.insert(at, {index, position});
   }
+}
+
+std::size_t Script::EraseVertexKeysAt(float time) {
+  recent_.reset();
+  return vertexKeys.erase(time);
 }
 
 bool IsKnownKeyKind(int kind) { return kind == kTsxFrameNullKey || kind == kTsxFrameVertexKey; }

@@ -32,12 +32,33 @@ using VertexKeysAtTime = std::vector<IndexedPosition>;
 // A node's script: only a node that has one takes keys. Key times are compared
 // exactly: the plug-in keys whole frames, and two floats that differ are two times.
 struct Script {
-  bool present = false;
-  std::map<float, tsxVec3f> locationKeys;       // kind 3, by time
-  std::map<float, VertexKeysAtTime> vertexKeys; // kind 23, by time, then index
+  using VertexKeyMap = std::map<float, VertexKeysAtTime>;
 
-  // Stores the key of vertex `index` at `time`, replacing one there.
+  Script() = default;
+  // A copy starts without a remembered key time.
+  Script(const Script& other)
+      : present(other.present), locationKeys(other.locationKeys), vertexKeys(other.vertexKeys) {}
+  Script& operator=(const Script& other) {
+    present = other.present;
+    locationKeys = other.locationKeys;
+    vertexKeys = other.vertexKeys;
+    recent_.reset();
+    return *this;
+  }
+
+  bool present = false;
+  std::map<float, tsxVec3f> locationKeys; // kind 3, by time
+  VertexKeyMap vertexKeys;                // kind 23, by time, then index
+
+  // Stores the key of vertex `index` at `time`, replacing one there. A recording keys
+  // every vertex at one time in a row: the time last keyed is remembered, so that a key
+  // costs no search of the key times, which would grow with a long animation.
   void SetVertexKey(float time, int index, tsxVec3f position);
+  // Removes every vertex key at `time`; answers how many times were removed (0 or 1).
+  std::size_t EraseVertexKeysAt(float time);
+
+private:
+  std::optional<VertexKeyMap::iterator> recent_;
 };
 
 // The key kinds that the stand-in knows.

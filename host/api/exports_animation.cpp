@@ -109,7 +109,7 @@ QM_STANDIN_EXPORT void tsxSobjUnsetFrame(tsxSOBJ* object, int kind) {
   if (kind == kTsxFrameNullKey) {
     removed = node->script.locationKeys.erase(now);
   } else {
-    removed = node->script.vertexKeys.erase(now);
+    removed = node->script.EraseVertexKeysAt(now);
   }
   if (removed == 0) call.Remark("no key there");
 }
