@@ -169,6 +169,14 @@ TEST_F(AnimationTest, VertexKeysKeepTheirOrderWhateverOrderTheyArriveIn) {
   tsxAnimSetActiveTime(5);
   tsxSobjUnsetFrame(mesh, kTsxFrameVertexKey);
   EXPECT_EQ(host().VertexKeys(mesh).size(), 1u);
+  // Keying the time just removed starts it afresh (the host remembers the time it keyed
+  // last, and must forget it with its keys).
+  KeyVertex(mesh, 3, 5, {1, 1, 1});
+  KeyVertex(mesh, 0, 5, {2, 2, 2});
+  const auto again = host().VertexKeys(mesh);
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_EQ(again[1].index, 0);
+  EXPECT_EQ(again[2].position, (tsxVec3f{1, 1, 1}));
 }
 
 // A frame's handle is spent once inserted, however many frames came and went since.
