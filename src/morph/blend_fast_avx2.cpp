@@ -12,17 +12,16 @@
 #pragma GCC target("avx2,fma")
 
 #include "morph/blend_fast_body.h"
+#include "morph/blend_fast_xmm.h"
 
 namespace qm::morph {
 namespace {
 
-// ((bits of 2^-60) x 2 - 1) XOR 2^31, as a signed 32-bit number: see LoadChecked.
-constexpr int kTinyKey = -1023410177;
-
-struct Avx2 {
+struct Avx2 : XmmChecks<Avx2> {
   static constexpr int kLanes = 4;
   using Vec = __m256d;
   using Mask = __m256d;
+  using Mids = Mask;
 
   static Vec Load(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
 
@@ -63,22 +62,11 @@ struct Avx2 {
     const __m256i low = _mm256_and_si256(_mm256_castpd_si256(v), _mm256_set1_epi64x(0x1FFFFFFF));
     return _mm256_castsi256_pd(_mm256_cmpeq_epi64(low, _mm256_set1_epi64x(0x10000000)));
   }
-  // Nonzero inputs below 2^-60 in magnitude (see the AVX-512 kernel).
-  using Tiny = __m128i;
-  static Tiny TinyNone() { return _mm_setzero_si128(); }
-  static bool TinyAny(Tiny t) { return _mm_movemask_epi8(t) != 0; }
   static Vec LoadChecked(const float* p, Tiny& tiny) {
     const __m128 f = _mm_loadu_ps(p);
-    const __m128i bits = _mm_castps_si128(f);
-    const __m128i key = _mm_add_epi32(_mm_add_epi32(bits, bits), _mm_set1_epi32(0x7FFFFFFF));
-    tiny = _mm_or_si128(tiny, _mm_cmpgt_epi32(_mm_set1_epi32(kTinyKey), key));
+    NoteTiny(tiny, f);
     return _mm256_cvtps_pd(f);
   }
-
-  using Mids = Mask;
-  static Mids MidsNone() { return None(); }
-  static Mids MidsAdd(Mids m, Vec sum) { return Or(m, Midpoint(sum)); }
-  static bool MidsAny(Mids m) { return Any(m); }
   static Mask None() { return _mm256_setzero_pd(); }
   static Mask Or(Mask a, Mask b) { return _mm256_or_pd(a, b); }
   static bool Any(Mask m) { return _mm256_movemask_pd(m) != 0; }

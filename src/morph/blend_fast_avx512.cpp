@@ -16,9 +16,6 @@
 namespace qm::morph {
 namespace {
 
-// ((bits of 2^-60) x 2 - 1) XOR 2^31, as a signed 32-bit number: see LoadChecked.
-constexpr int kTinyKey = -1023410177;
-
 struct Avx512 {
   static constexpr int kLanes = 8;
   using Vec = __m512d;
@@ -32,10 +29,8 @@ struct Avx512 {
 
   static Vec Load(const float* p) { return Widen(_mm256_loadu_ps(p)); }
 
-  // Nonzero inputs below 2^-60 in magnitude, found with integer operations on the floats'
-  // bits (they run beside the conversions rather than on their port): twice the bits
-  // (the sign shifted out) minus one, below twice 2^-60's bits minus one, unsigned,
-  // compared as signed after adding 2^31.
+  // Nonzero inputs below 2^-60 in magnitude (see kTinyKey), found with integer
+  // operations, which run beside the conversions rather than on their port.
   using Tiny = __m256i;
   static Tiny TinyNone() { return _mm256_setzero_si256(); }
   static bool TinyAny(Tiny t) { return !_mm256_testz_si256(t, t); }

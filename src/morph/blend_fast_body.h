@@ -11,6 +11,12 @@
 namespace qm::morph {
 namespace {
 
+// Finds nonzero inputs below 2^-60 in magnitude with integer operations on the floats'
+// bits: twice the bits (the sign shifted out) minus one lies below twice 2^-60's bits
+// minus one, unsigned; compared as signed after adding 2^31. This is
+// ((bits of 2^-60) x 2 - 1) XOR 2^31 as a signed 32-bit number.
+inline constexpr int kTinyKey = -1023410177;
+
 // Lanes holding the x coordinate of each vertex of a chunk: bits 0, 3, 6, ...
 template <int kVertices> constexpr unsigned VertexStarts() {
   unsigned bits = 0;

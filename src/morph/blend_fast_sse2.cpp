@@ -12,17 +12,16 @@
 #pragma GCC target("sse2")
 
 #include "morph/blend_fast_body.h"
+#include "morph/blend_fast_xmm.h"
 
 namespace qm::morph {
 namespace {
 
-// ((bits of 2^-60) x 2 - 1) XOR 2^31, as a signed 32-bit number: see LoadChecked.
-constexpr int kTinyKey = -1023410177;
-
-struct Sse2 {
+struct Sse2 : XmmChecks<Sse2> {
   static constexpr int kLanes = 2;
   using Vec = __m128d;
   using Mask = __m128d;
+  using Mids = Mask;
 
   // Two floats through the integer unit's 64-bit load, which may alias anything.
   static Vec Load(const float* p) {
@@ -72,22 +71,11 @@ struct Sse2 {
     const __m128i equal = _mm_cmpeq_epi32(low, _mm_set1_epi32(0x10000000));
     return _mm_castsi128_pd(_mm_shuffle_epi32(equal, _MM_SHUFFLE(2, 2, 0, 0)));
   }
-  // Nonzero inputs below 2^-60 in magnitude (see the AVX-512 kernel).
-  using Tiny = __m128i;
-  static Tiny TinyNone() { return _mm_setzero_si128(); }
-  static bool TinyAny(Tiny t) { return _mm_movemask_epi8(t) != 0; }
   static Vec LoadChecked(const float* p, Tiny& tiny) {
     const __m128 f = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    const __m128i bits = _mm_castps_si128(f);
-    const __m128i key = _mm_add_epi32(_mm_add_epi32(bits, bits), _mm_set1_epi32(0x7FFFFFFF));
-    tiny = _mm_or_si128(tiny, _mm_cmpgt_epi32(_mm_set1_epi32(kTinyKey), key));
+    NoteTiny(tiny, f);
     return _mm_cvtps_pd(f);
   }
-
-  using Mids = Mask;
-  static Mids MidsNone() { return None(); }
-  static Mids MidsAdd(Mids m, Vec sum) { return Or(m, Midpoint(sum)); }
-  static bool MidsAny(Mids m) { return Any(m); }
   static Mask None() { return _mm_setzero_pd(); }
   static Mask Or(Mask a, Mask b) { return _mm_or_pd(a, b); }
   static bool Any(Mask m) { return _mm_movemask_pd(m) != 0; }

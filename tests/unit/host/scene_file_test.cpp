@@ -353,18 +353,23 @@ TEST_F(SceneFiles, VertexFilesThatDoNotFitAreRefusedByName) {
 
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }),
             named + ": cannot be read: No such file or directory");
-  vertexFile("QMVX", 1, 3, 9);
-  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }),
-            named + ": not a vertex file (it must start with \"QMVB\")");
-  vertexFile("QMVB", 2, 3, 9);
-  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }),
-            named + ": version 2, but only version 1 can be read");
-  vertexFile("QMVB", 1, 3, 8);
-  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }),
-            named + ": its length does not match the 3 vertices its header announces");
-  vertexFile("QMVB", 1, 2, 6);
-  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }),
-            named + ": holds 2 vertices, too few for the block of mesh \"M\"");
+  struct Case {
+    const char* magic;
+    std::uint32_t version;
+    std::uint64_t count;
+    std::size_t floats;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"QMVX", 1, 3, 9, "not a vertex file (it must start with \"QMVB\")"},
+      {"QMVB", 2, 3, 9, "version 2, but only version 1 can be read"},
+      {"QMVB", 1, 3, 8, "its length does not match the 3 vertices its header announces"},
+      {"QMVB", 1, 2, 6, "holds 2 vertices, too few for the block of mesh \"M\""},
+  };
+  for (const Case& c : cases) {
+    vertexFile(c.magic, c.version, c.count, c.floats);
+    EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }), named + ": " + c.error);
+  }
   EXPECT_EQ(Names(host().TopLevel()), std::vector<std::string>{"Kept"});
 
   vertexFile("QMVB", 1, 3, 9);
