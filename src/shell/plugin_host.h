@@ -75,7 +75,8 @@ void MaskFPUExceptions();
 // fixed message of the entry points.
 void ShowEntryPointError();
 
-// Fills the record's handler slots with this plug-in's handlers.
+// Fills the record's handler slots with this plug-in's handlers. This and the start-up
+// below are the plug-in's own (ui/plugin_handlers.cpp); the shell never calls them.
 void InstallPluginHandlers(TtSXPluginHost& host);
 
 // The start-up the module runs when the OS attaches it: create the record, install
