@@ -2,8 +2,9 @@
 // library is in the process before any plug-in is loaded, and a plug-in's
 // dlopen("tsxapi.dll") finds it by its SONAME.
 //
-//   qmhost MODULE [click|rightclick|deactivate|auto COMMAND]...
-//   qmhost MODULE --script FILE
+//   qmhost MODULE [--import FILE.obj]... [click|rightclick|deactivate|auto COMMAND]...
+//   qmhost MODULE [--import FILE.obj]... --script FILE
+//   qmhost --help | --version
 //
 // Exit status: 0 when the plug-in registered, no entry point raised an error and
 // every step of the script went through; 1 when the module could not be loaded,
@@ -26,14 +27,19 @@ int main(int argc, char** argv) {
   try {
     invocation = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (invocation.help) {
-      std::cout << kUsage;
+      std::cout << Usage();
+      return 0;
+    }
+    if (invocation.version) {
+      std::cout << VersionText();
       return 0;
     }
     script = invocation.scriptPath.empty()
                  ? ScriptFromCommands(invocation.commands, invocation.automation)
                  : ReadScript(invocation.scriptPath);
+    AddOptionSteps(invocation, script);
   } catch (const EUsageError& error) {
-    std::cerr << "qmhost: " << error.what() << "\n" << kUsage;
+    std::cerr << "qmhost: " << error.what() << "\n" << Usage();
     return 2;
   } catch (const EScriptError& error) {
     std::cerr << "qmhost: " << error.what() << "\n";

@@ -20,6 +20,16 @@ namespace qm::io {
 QM_DECLARE_EXCEPTION(ESceneFileError, Exception);
 
 using Vec3 = std::array<float, 3>; // x, y, z
+using Face = std::vector<int>;     // corner indices into a mesh's vertices, at least three
+
+// Versions of the scene format. 1: no faces (files of version 1 have no "version"
+// member); 2: meshes may have "faces"; 3: large meshes' vertices may lie in a vertex
+// file beside the scene file (vertex_file.h). Files of any version up to
+// kSceneFormatVersion load; qmhost writes the lowest version that holds what it writes,
+// so that a scene without a vertex file still reads where version 2 is the newest known.
+inline constexpr int kFacesFormatVersion = 2;
+inline constexpr int kVertexFileFormatVersion = 3;
+inline constexpr int kSceneFormatVersion = kVertexFileFormatVersion;
 
 enum class NodeKind { Mesh, Group, Light, Camera, Marker };
 
@@ -50,6 +60,7 @@ struct Node {
   Vec3 location{};
   std::vector<Vec3> vertices;       // meshes only
   std::optional<VertexBlock> block; // a mesh whose vertices are in the vertex file
+  std::vector<Face> faces;          // meshes only; possibly none
   std::vector<Node> children;       // groups only
 
   // What the host records on a node as the plug-in works on it. A saved scene holds

@@ -1,5 +1,7 @@
 #include "io/scene_file.h"
 
+#include "io/atomic_file.h"
+
 #include "io/scene_host.h"
 #include "io/scene_json.h"
 #include "io/scene_writer.h"
@@ -44,29 +46,17 @@ Scene LoadSceneFile(standin::Control& host, const std::string& path) {
   return scene;
 }
 
-namespace {
-
-// Renames `from` over `to`; on failure removes `from` and throws, naming `path`.
-void Replace(const std::string& from, const std::string& to, const std::string& path) {
-  if (std::rename(from.c_str(), to.c_str()) == 0) return;
-  const std::string why = SystemError();
-  std::remove(from.c_str());
-  throw ESceneFileError(path + ": cannot be written: " + why);
-}
-
-} // namespace
-
 // Large meshes go to the vertex file "NAME.vertices" beside the scene file NAME. Both
 // are written to temporary files first; the vertex file is renamed into place before
 // the scene file that names it.
 void SaveSceneFile(const standin::Control& host, const std::string& path) {
-  std::string text;
-  const std::string vertexName = std::filesystem::path(path).filename().string() + ".vertices";
   const std::string vertexPath = path + ".vertices";
-  const std::string vertexTemporary = vertexPath + ".tmp";
+  const std::string vertexTemporary = TemporaryPathFor(vertexPath);
+  std::string text;
   bool withVertexFile = false;
   try {
-    const Scene scene = ReadSceneWithVertexFile(host, vertexTemporary, vertexName, path);
+    const Scene scene = ReadSceneWithVertexFile(
+        host, vertexTemporary, std::filesystem::path(vertexPath).filename().string(), path);
     withVertexFile = scene.vertexFile.has_value();
     text = WriteSceneJson(scene);
   } catch (const ESceneFileError& error) {
@@ -74,26 +64,22 @@ void SaveSceneFile(const standin::Control& host, const std::string& path) {
     if (error.Message().starts_with(path + ": ")) throw;
     throw ESceneFileError(path + ": " + error.Message());
   }
-  const std::string temporary = path + ".tmp";
-  {
-    errno = 0;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) {
-      const std::string why = SystemError();
-      std::remove(vertexTemporary.c_str());
-      throw ESceneFileError(path + ": cannot be written: " + why);
-    }
-    file << text;
-    file.close();
-    if (!file) {
-      const std::string why = SystemError();
-      std::remove(temporary.c_str());
-      std::remove(vertexTemporary.c_str());
-      throw ESceneFileError(path + ": cannot be written: " + why);
-    }
+  try {
+    WriteAtomically<ESceneFileError>(path, [&](const std::string& temporary) {
+      errno = 0;
+      std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+      if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
+      file << text;
+      file.close();
+      if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
+      // The vertex file takes its place just before the scene file that names it.
+      if (withVertexFile && std::rename(vertexTemporary.c_str(), vertexPath.c_str()) != 0)
+        throw ESceneFileError(path + ": its vertex file cannot be written: " + SystemError());
+    });
+  } catch (...) {
+    std::remove(vertexTemporary.c_str());
+    throw;
   }
-  if (withVertexFile) Replace(vertexTemporary, vertexPath, path);
-  Replace(temporary, path, path);
 }
 
 } // namespace qm::io

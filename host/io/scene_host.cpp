@@ -13,15 +13,15 @@ void CheckNode(const Node& node, const std::string& path, const std::string& fil
     throw ESceneFileError(fileName + ": " + path + "." + member + ": " + why + " (node \"" +
                           node.name + "\")");
   };
-  if (node.scale != 1)
-    refuse("scale",
-           FloatText(node.scale) + " cannot be built: the host makes every node at scale 1");
-  if (!node.visible)
-    refuse("visible", "a hidden node cannot be built: the host makes nodes visible");
-  if (node.script && node.locationKeys.empty())
-    refuse("script", "a script cannot be built without location keys, which bring one");
-  if (!node.vertexKeys.empty())
-    refuse("vertexKeys", "vertex keys cannot be built: only the plug-in records them");
+  if (!node.vertexKeys.empty() && node.kind != NodeKind::Mesh)
+    refuse("vertexKeys", "only a mesh takes vertex keys");
+  for (std::size_t i = 0; i < node.vertexKeys.size(); ++i) {
+    const VertexKey& key = node.vertexKeys[i];
+    if (static_cast<std::size_t>(key.index) >= node.vertices.size())
+      refuse("vertexKeys[" + std::to_string(i) + "].index",
+             "vertex " + std::to_string(key.index) + " is beyond the mesh's " +
+                 std::to_string(node.vertices.size()) + " vertices");
+  }
   for (std::size_t i = 0; i < node.children.size(); ++i)
     CheckNode(node.children[i], path + ".children[" + std::to_string(i) + "]", fileName);
 }
@@ -41,6 +41,7 @@ template <class SceneNode> tsxSOBJ* BuildNode(standin::Control& host, SceneNode&
       vertices.push_back(ToHost(v));
     if constexpr (!std::is_const_v<SceneNode>) std::vector<Vec3>().swap(node.vertices);
     made = host.CreatePolyhedron(node.name, vertices);
+    if (!node.faces.empty()) host.SetFaces(made, node.faces);
     break;
   }
   case NodeKind::Group: {
@@ -55,8 +56,14 @@ template <class SceneNode> tsxSOBJ* BuildNode(standin::Control& host, SceneNode&
   case NodeKind::Marker: made = host.CreateMarker(node.name); break;
   }
   host.SetLocation(made, ToHost(node.location));
+  if (node.scale != 1) host.SetScale(made, node.scale);
+  if (!node.visible) host.SetVisible(made, false);
+  if (node.script) host.GiveScript(made);
   for (const LocationKey& key : node.locationKeys)
     host.AddLocationKey(made, key.time, ToHost(key.location));
+  if (!node.vertexKeys.empty()) host.GiveScript(made); // keys bring a script, as location keys do
+  for (const VertexKey& key : node.vertexKeys)
+    host.AddVertexKey(made, key.time, key.index, ToHost(key.position));
   return made;
 }
 
@@ -86,6 +93,7 @@ Node ReadNode(const standin::Control& host, tsxSOBJ* handle, const VertexSink& s
       for (const tsxVec3f& v : vertices)
         node.vertices.push_back(FromHost(v));
     }
+    node.faces = host.Faces(handle);
   }
   if (node.kind == NodeKind::Group) {
     for (tsxSOBJ* child : host.Children(handle))
@@ -115,6 +123,12 @@ template <class SceneDescription> void Build(standin::Control& host, SceneDescri
 void BuildScene(standin::Control& host, const Scene& scene) { Build(host, scene); }
 
 void BuildSceneReleasingVertices(standin::Control& host, Scene& scene) { Build(host, scene); }
+
+tsxSOBJ* AddNode(standin::Control& host, const Node& node) {
+  tsxSOBJ* made = BuildNode(host, node);
+  host.AddToScene(made);
+  return made;
+}
 
 Scene ReadScene(const standin::Control& host) { return ReadScene(host, VertexSink{}); }
 

@@ -48,16 +48,32 @@ public:
   }
 
   Scene ReadScene(const Json& root) const {
-    Scene scene;
     if (!root.is_object()) Fail({}, "expected an object with \"nodes\" (and \"frameRate\")");
-    RefuseUnknown(root, {}, {"frameRate", "nodes", "vertexFile"}, "a scene");
+    RefuseUnknown(root, {}, {"version", "frameRate", "nodes", "vertexFile"}, "a scene");
+    Scene scene;
+    std::int64_t fileVersion = 1;
+    if (const auto version = root.find("version"); version != root.end()) {
+      const Place where = Place{}.Member("version");
+      if (!version->is_number_integer() || version->get<std::int64_t>() < 1)
+        Fail(where, "expected the format's version, a whole number from 1");
+      fileVersion = version->get<std::int64_t>();
+      // A newer file may hold what this reader would drop without a word.
+      if (fileVersion > kSceneFormatVersion)
+        Fail(where, "version " + std::to_string(fileVersion) +
+                        " is newer than this qmhost reads (up to " +
+                        std::to_string(kSceneFormatVersion) + ")");
+    }
     if (const auto file = root.find("vertexFile"); file != root.end()) {
-      scene.vertexFile = Text(*file, Place{}.Member("vertexFile"));
+      const Place where = Place{}.Member("vertexFile");
+      if (fileVersion < kVertexFileFormatVersion)
+        Fail(where, "a vertex file needs the format's version " +
+                        std::to_string(kVertexFileFormatVersion));
+      scene.vertexFile = Text(*file, where);
       // A name in the scene file's folder, never a path that reaches elsewhere.
       if (scene.vertexFile->empty() || scene.vertexFile->find('/') != std::string::npos ||
           scene.vertexFile->find('\\') != std::string::npos || *scene.vertexFile == "." ||
           *scene.vertexFile == "..")
-        Fail(Place{}.Member("vertexFile"), "expected a file name in the scene file's folder");
+        Fail(where, "expected a file name in the scene file's folder");
     }
     if (const auto rate = root.find("frameRate"); rate != root.end()) {
       const float value = Number(*rate, Place{}.Member("frameRate"));
@@ -94,7 +110,7 @@ private:
 
     std::set<std::string> known{"kind",    "name",   "location",     "scale",
                                 "visible", "script", "locationKeys", "vertexKeys"};
-    if (node.kind == NodeKind::Mesh) known.insert({"vertices", "vertexBlock"});
+    if (node.kind == NodeKind::Mesh) known.insert({"vertices", "vertexBlock", "faces"});
     if (node.kind == NodeKind::Group) known.insert("children");
     RefuseUnknown(value, place, known, std::string("a ") + KindWord(node.kind));
 
@@ -115,6 +131,8 @@ private:
       if (!list.is_array()) Fail(where, "expected a list of vertices [x, y, z]");
       for (std::size_t i = 0; i < list.size(); ++i)
         node.vertices.push_back(Vector(list[i], where.Index(i)));
+      if (const auto faces = value.find("faces"); faces != value.end())
+        node.faces = Faces(*faces, place.Member("faces"), node.vertices.size());
     }
     if (node.kind == NodeKind::Group) {
       if (depth >= kMaxGroupDepth)
@@ -168,6 +186,27 @@ private:
         node.vertexKeys.push_back(read);
       }
     }
+  }
+
+  std::vector<Face> Faces(const Json& list, const Place& where, std::size_t vertexCount) const {
+    if (!list.is_array()) Fail(where, "expected a list of faces, each a list of vertex indices");
+    std::vector<Face> faces;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Place facePlace = where.Index(i);
+      const Json& corners = list[i];
+      if (!corners.is_array() || corners.size() < 3)
+        Fail(facePlace, "expected a face, a list of at least three vertex indices");
+      Face face;
+      for (std::size_t c = 0; c < corners.size(); ++c) {
+        const int corner = Index(corners[c], facePlace.Index(c));
+        if (static_cast<std::size_t>(corner) >= vertexCount)
+          Fail(facePlace.Index(c), "vertex " + std::to_string(corner) + " is beyond the mesh's " +
+                                       std::to_string(vertexCount) + " vertices");
+        face.push_back(corner);
+      }
+      faces.push_back(std::move(face));
+    }
+    return faces;
   }
 
   const Json& Required(const Json& object, const Place& place, const char* key) const {

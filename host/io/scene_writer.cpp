@@ -14,7 +14,8 @@ namespace {
 class Writer {
 public:
   std::string Write(const Scene& scene) {
-    out_ << "{\n";
+    const int version = scene.vertexFile ? kVertexFileFormatVersion : kFacesFormatVersion;
+    out_ << "{\n  \"version\": " << version << ",\n";
     if (scene.frameRate)
       out_ << "  \"frameRate\": " << Number(*scene.frameRate, "frameRate") << ",\n";
     if (scene.vertexFile)
@@ -77,6 +78,16 @@ private:
       }
       if (!node.vertices.empty()) out_ << "\n" << pad;
       out_ << "]";
+      if (!node.faces.empty()) {
+        out_ << ",\n" << pad << "\"faces\": [";
+        for (std::size_t i = 0; i < node.faces.size(); ++i) {
+          out_ << (i == 0 ? "\n" : ",\n") << pad << "  [";
+          for (std::size_t c = 0; c < node.faces[i].size(); ++c)
+            out_ << (c == 0 ? "" : ", ") << node.faces[i][c];
+          out_ << "]";
+        }
+        out_ << "\n" << pad << "]";
+      }
     }
     if (node.kind == NodeKind::Group) {
       out_ << ",\n" << pad << "\"children\": [";
@@ -98,8 +109,15 @@ private:
   }
 
   static std::string Vector(const Vec3& v, const std::string& path) {
-    return "[" + Number(v[0], path + "[0]") + ", " + Number(v[1], path + "[1]") + ", " +
-           Number(v[2], path + "[2]") + "]";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + text.
+    std::string text("[");
+    text += Number(v[0], path + "[0]");
+    text += ", ";
+    text += Number(v[1], path + "[1]");
+    text += ", ";
+    text += Number(v[2], path + "[2]");
+    text += "]";
+    return text;
   }
 
   static std::string Text(const std::string& text, const std::string& path) {

@@ -16,8 +16,9 @@
 namespace qm::io {
 
 // Meshes from this many vertices up go into the vertex file when a scene is saved;
-// smaller ones stay in the scene file, readable and comparable as text.
-inline constexpr std::size_t kVerticesForABlock = 4096;
+// smaller ones (the sample head, every test scene) stay in the scene file, readable and
+// comparable as text, where they cost a few megabytes at most.
+inline constexpr std::size_t kVerticesForABlock = 65536;
 
 // Reads the host's scene (see ReadScene) and writes the vertices of every mesh of at
 // least kVerticesForABlock vertices to the vertex file at `path` as it reads them, one
