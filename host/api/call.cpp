@@ -21,13 +21,14 @@ std::string DescribeNode(const tsxSOBJ* handle) {
 std::string DescribeFrame(const tsxFRAME* handle) {
   if (handle == nullptr) return "null";
   const auto id = FrameIdOf(handle);
-  if (!id || TheHost().frames.Find(*id) == nullptr) return "[invalid frame]";
+  if (!id || (TheHost().frames.Find(*id) == nullptr && !TheHost().frames.IsSpent(*id))) {
+    return "[invalid frame]";
+  }
   return "[frame " + std::to_string(*id) + "]";
 }
 
-Call::Call(const char* function, std::vector<std::string> arguments) {
-  record_.function = function;
-  record_.arguments = FormatList(arguments);
+void Call::Strike() {
+  const char* function = function_;
   const auto fault = TheHost().faults.OnCall(function);
   if (!fault) return;
   if (*fault == FaultAction::Raise) {
@@ -43,9 +44,12 @@ Call::Call(const char* function, std::vector<std::string> arguments) {
 
 Call::~Call() {
   Host& host = TheHost();
-  if (host.strict.on && (breach_ || record_.status == CallStatus::InvalidHandle))
+  if (host.strict.on && (breach_ || record_.status == CallStatus::InvalidHandle)) {
+    // Unlogged calls keep no texts; the breach still names the function.
+    if (record_.function.empty()) record_.function = function_;
     host.strict.Report(record_, CallerOutsideHost());
-  host.log.Append(std::move(record_));
+  }
+  if (logging_) host.log.Append(std::move(record_));
 }
 
 Node* Call::MadeNode(tsxSOBJ* handle) {
@@ -96,15 +100,13 @@ Frame* Call::LiveFrame(tsxFRAME* handle) {
   }
   const auto id = FrameIdOf(handle);
   Frame* frame = id ? TheHost().frames.Find(*id) : nullptr;
-  if (frame == nullptr) {
-    Fail(CallStatus::InvalidHandle, "unknown frame");
-    return nullptr;
-  }
-  if (frame->spent) {
+  if (frame != nullptr) return frame;
+  if (id && TheHost().frames.IsSpent(*id)) {
     Fail(CallStatus::InvalidHandle, "the frame was already inserted into a script");
-    return nullptr;
+  } else {
+    Fail(CallStatus::InvalidHandle, "unknown frame");
   }
-  return frame;
+  return nullptr;
 }
 
 void Call::Fail(CallStatus status, std::string note) {

@@ -21,6 +21,7 @@ protected:
   void SetUp() override {
     host().Reset();
     host().SetStrict(false);
+    host().SetCallLogging(true); // the tests read what the host was asked
   }
   void TearDown() override { host().Reset(); }
 
