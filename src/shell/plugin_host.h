@@ -74,6 +74,8 @@ void MaskFPUExceptions();
 // Shows the report of the error being handled (call inside a catch block) in the
 // fixed message of the entry points.
 void ShowEntryPointError();
+// The same, and keeps the error for platform::RaiseKeptErrorTowardsHost.
+void ShowEntryPointErrorForHost();
 
 // Fills the record's handler slots with this plug-in's handlers.
 void InstallPluginHandlers(TtSXPluginHost& host);
