@@ -5,11 +5,10 @@
 // exactly the type that QM_HOST_API_TYPED declares for it.
 #pragma once
 
+#include "api/export.h"
 #include "shell/tsx_types.h"
 
 #include <type_traits>
-
-#define QM_STANDIN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace qm::standin::signature {
 #define QM_STANDIN_SIGNATURE(name, result, params) using name = result(TSXAPI*) params;

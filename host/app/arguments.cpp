@@ -33,6 +33,10 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
   if (arguments[0] == "--script") throw EUsageError("the plug-in module comes before --script");
   invocation.modulePath = arguments[0];
   for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == "--unregistered") {
+      invocation.unregistered = true;
+      continue;
+    }
     if (arguments[i] == "--script") {
       if (++i == arguments.size()) throw EUsageError("--script needs the script file after it");
       if (!invocation.scriptPath.empty()) throw EUsageError("--script given twice");

@@ -29,18 +29,21 @@ struct Invocation {
   std::vector<std::string> automation;
   // The scenario script given with --script, which takes the place of commands.
   std::string scriptPath;
+  // --unregistered: the steps run without tsxGetData first, as a host that calls a
+  // plug-in out of order would; the plug-in then reports its errors and raises them.
+  bool unregistered = false;
 };
 
 // Parses the arguments after the program name: MODULE [COMMAND...],
-// MODULE --script FILE, or --help.
+// MODULE --script FILE, or --help; --unregistered may follow MODULE.
 Invocation ParseArguments(const std::vector<std::string>& arguments);
 
 // The command's word on the command line ("click").
 const char* CommandWord(Command command);
 
 inline constexpr const char* kUsage =
-    "usage: qmhost MODULE [click|rightclick|deactivate|auto COMMAND]...\n"
-    "       qmhost MODULE --script FILE\n"
+    "usage: qmhost MODULE [--unregistered] [click|rightclick|deactivate|auto COMMAND]...\n"
+    "       qmhost MODULE [--unregistered] --script FILE\n"
     "       qmhost --help\n";
 
 } // namespace qm::host

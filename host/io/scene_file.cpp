@@ -59,10 +59,13 @@ void SaveSceneFile(const standin::Control& host, const std::string& path) {
       throw ESceneFileError(path + ": cannot be written: " + why);
     }
   }
-  if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-    const std::string why = SystemError();
+  // std::filesystem::rename replaces an existing file on every system (the C
+  // library's rename refuses to on Windows).
+  std::error_code renamed;
+  std::filesystem::rename(temporary, path, renamed);
+  if (renamed) {
     std::remove(temporary.c_str());
-    throw ESceneFileError(path + ": cannot be written: " + why);
+    throw ESceneFileError(path + ": cannot be written: " + renamed.message());
   }
 }
 

@@ -91,9 +91,16 @@ private:
     return FloatText(value);
   }
 
+  // Appended piece by piece: one expression of + on temporaries draws a false
+  // -Wrestrict warning from GCC 12.
   static std::string Vector(const Vec3& v, const std::string& path) {
-    return "[" + Number(v[0], path + "[0]") + ", " + Number(v[1], path + "[1]") + ", " +
-           Number(v[2], path + "[2]") + "]";
+    std::string text = "[";
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) text += ", ";
+      text += Number(v[i], path + "[" + std::to_string(i) + "]");
+    }
+    text += "]";
+    return text;
   }
 
   static std::string Text(const std::string& text, const std::string& path) {
