@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Runs every check: the format check, the release build with all tests, and the
-# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) with all tests.
+# Runs every check: the format check, the release build with all tests, the
+# sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) with all tests,
+# and the Windows builds with their static checks and Wine tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh --windows
 scripts/format-check.sh
 
 jobs=$(nproc)
@@ -14,3 +15,5 @@ for preset in release sanitize; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+scripts/windows/test.sh

@@ -19,8 +19,10 @@ void UseBinaryStandardStreams();
 // nothing to do.
 void UseSystemFpuControlWord();
 
-// Whether a library of that file name ("Qm.tsx", "tsxapi.dll") is in the process.
-bool LibraryInProcess(const std::string& fileName);
+// Whether the library is in the process: `library` as it was loaded, by path
+// ("./Qm.tsx") or by bare name ("tsxapi.dll"). Linux asks the loader for that very
+// path or name; Windows for a module of that file name.
+bool LibraryInProcess(const std::string& library);
 
 // The host's main window, which it lends the plug-in as the owner of its tool
 // windows. Windows: a real top-level window, never shown, destroyed with this

@@ -8,12 +8,11 @@ void UseBinaryStandardStreams() {}
 
 void UseSystemFpuControlWord() {}
 
-bool LibraryInProcess(const std::string& fileName) {
-  // By file name the loader matches a library's SONAME or the name it was opened
-  // by; a path opens it by path.
-  void* library = dlopen(fileName.c_str(), RTLD_LAZY | RTLD_NOLOAD);
-  if (library) dlclose(library);
-  return library != nullptr;
+bool LibraryInProcess(const std::string& library) {
+  // A bare name matches a library's SONAME; a path, the library opened from it.
+  void* handle = dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  if (handle) dlclose(handle);
+  return handle != nullptr;
 }
 
 MainWindow::MainWindow() = default;

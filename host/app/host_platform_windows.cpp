@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 
 #include "platform/fpu.h"
 
@@ -32,7 +33,8 @@ void UseBinaryStandardStreams() {
 
 void UseSystemFpuControlWord() { platform::LoadFpuControlWord(kWindowsThreadControlWord); }
 
-bool LibraryInProcess(const std::string& fileName) {
+bool LibraryInProcess(const std::string& library) {
+  const std::string fileName = std::filesystem::path(library).filename().string();
   return GetModuleHandleA(fileName.c_str()) != nullptr;
 }
 

@@ -20,7 +20,7 @@ struct Cycle {
   bool apiLeft = false;
 };
 
-Cycle RunCycle(const std::string& modulePath, const std::string& moduleName) {
+Cycle RunCycle(const std::string& modulePath) {
   Cycle cycle;
   {
     PluginModule module(modulePath);
@@ -28,7 +28,7 @@ Cycle RunCycle(const std::string& modulePath, const std::string& moduleName) {
     cycle.result = module.GetData(block.data(), kHostParam);
     cycle.block = DescribeBlock(block);
   }
-  cycle.moduleLeft = !LibraryInProcess(moduleName);
+  cycle.moduleLeft = !LibraryInProcess(modulePath);
   cycle.apiLeft = !LibraryInProcess("tsxapi.dll");
   return cycle;
 }
@@ -46,7 +46,7 @@ bool RunLoadCycles(const std::string& modulePath, int cycles, std::ostream& out)
     out.flush(); // before the plug-in writes its messages
     Cycle cycle;
     try {
-      cycle = RunCycle(modulePath, moduleName);
+      cycle = RunCycle(modulePath);
     } catch (const EModuleError&) {
       throw;
     } catch (const std::exception& error) {
