@@ -1,15 +1,3 @@
-# Cross-compiles for Windows (x86_64) with Debian's MinGW-w64 compilers
-# (g++-mingw-w64-x86-64). The win32 thread model needs no pthread DLL.
-set(CMAKE_SYSTEM_NAME Windows)
-set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(QM_MINGW_TRIPLET x86_64-w64-mingw32)
-
-find_program(CMAKE_CXX_COMPILER NAMES ${QM_MINGW_TRIPLET}-g++-win32 ${QM_MINGW_TRIPLET}-g++ REQUIRED)
-find_program(CMAKE_RC_COMPILER NAMES ${QM_MINGW_TRIPLET}-windres REQUIRED)
-find_program(QM_OBJDUMP NAMES ${QM_MINGW_TRIPLET}-objdump)
-
-set(CMAKE_FIND_ROOT_PATH /usr/${QM_MINGW_TRIPLET})
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Windows x86_64 (preset windows-x64).
+set(QM_MINGW_PROCESSOR x86_64)
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64.cmake)
