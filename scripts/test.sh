@@ -25,6 +25,8 @@ done
 for arch in x86 x64; do
   build "windows-$arch"
   scripts/windows/check-module.sh "$arch" "build/windows-$arch/bin/Qm.tsx"
+  scripts/windows/check-host-library.sh "$arch" "build/windows-$arch/bin/tsxapi.dll" \
+    build/release/host/api/qm_standin_exports
 done
 if command -v wine >/dev/null; then
   scripts/windows/wine-tests.sh build/release x64 x86
