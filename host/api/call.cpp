@@ -42,32 +42,37 @@ Call::Call(const char* function, std::vector<std::string> arguments) {
 
 Call::~Call() { TheHost().log.Append(std::move(record_)); }
 
-Node* Call::LiveNode(tsxSOBJ* handle) {
+Node* Call::MadeNode(tsxSOBJ* handle) {
   if (handle == nullptr) {
     Fail(CallStatus::InvalidHandle, "null handle");
     return nullptr;
   }
   const auto id = NodeIdOf(handle);
   Node* node = id ? TheHost().scene.Find(*id) : nullptr;
-  if (node == nullptr) {
-    Fail(CallStatus::InvalidHandle, "unknown handle");
-    return nullptr;
-  }
-  if (node->deleted) {
-    Fail(CallStatus::InvalidHandle, "the node was deleted");
-    return nullptr;
-  }
+  if (node == nullptr) Fail(CallStatus::InvalidHandle, "unknown handle");
   return node;
 }
 
-Node* Call::GNode(tsxSOBJ* handle) {
-  Node* node = LiveNode(handle);
+Node* Call::OnlyGNode(Node* node) {
   if (node != nullptr && !node->IsGNode()) {
     Fail(CallStatus::BadArgument, "not a G-node");
     return nullptr;
   }
   return node;
 }
+
+Node* Call::KnownGNode(tsxSOBJ* handle) { return OnlyGNode(MadeNode(handle)); }
+
+Node* Call::LiveNode(tsxSOBJ* handle) {
+  Node* node = MadeNode(handle);
+  if (node != nullptr && node->deleted) {
+    Fail(CallStatus::InvalidHandle, "the node was deleted");
+    return nullptr;
+  }
+  return node;
+}
+
+Node* Call::GNode(tsxSOBJ* handle) { return OnlyGNode(LiveNode(handle)); }
 
 Node* Call::Polyhedron(tsxSOBJ* handle) {
   Node* node = LiveNode(handle);

@@ -34,6 +34,9 @@ public:
   // The live node behind `handle`; null, with the call logged as an invalid
   // handle, for null, unknown and deleted handles.
   Node* LiveNode(tsxSOBJ* handle);
+  // A G-node that the host made, deleted or not; null, logged as an invalid handle
+  // for null and unknown handles and as a bad argument for other nodes.
+  Node* KnownGNode(tsxSOBJ* handle);
   // The same, and null (a bad argument) unless it is a G-node / a polyhedron.
   Node* GNode(tsxSOBJ* handle);
   Node* Polyhedron(tsxSOBJ* handle);
@@ -48,6 +51,12 @@ public:
   bool Ok() const { return record_.status == CallStatus::Ok; }
 
 private:
+  // The node behind a handle that the host made, deleted or not; null, logged as an
+  // invalid handle, for null and unknown handles.
+  Node* MadeNode(tsxSOBJ* handle);
+  // `node` unless it is no G-node (then null, logged as a bad argument).
+  Node* OnlyGNode(Node* node);
+
   CallRecord record_;
 };
 

@@ -26,8 +26,16 @@ public:
     return TheScene().CreateGroup(name, ids).Handle();
   }
 
+  tsxSOBJ* CreateLight(const std::string& name) override {
+    return TheScene().CreateLeaf(NodeKind::Light, name).Handle();
+  }
+
+  tsxSOBJ* CreateCamera(const std::string& name) override {
+    return TheScene().CreateLeaf(NodeKind::Camera, name).Handle();
+  }
+
   tsxSOBJ* CreateMarker(const std::string& name) override {
-    return TheScene().CreateMarker(name).Handle();
+    return TheScene().CreateLeaf(NodeKind::Marker, name).Handle();
   }
 
   void AddToScene(tsxSOBJ* node) override { TheScene().AddToScene(Live(node)); }

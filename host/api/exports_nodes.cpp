@@ -15,6 +15,8 @@ int TypeCode(NodeKind kind) {
   switch (kind) {
   case NodeKind::Polyhedron: return kTypeCodePolyhedron;
   case NodeKind::Group: return kTypeCodeGroup;
+  case NodeKind::Light: return kTypeCodeLight;
+  case NodeKind::Camera: return kTypeCodeCamera;
   case NodeKind::Marker: return kTypeCodeMarker;
   }
   return 0;
@@ -57,6 +59,20 @@ QM_STANDIN_EXPORT tsxBOOL8 tsxIsGNode(tsxSOBJ* object) {
   return answer;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxIsGNode);
+
+// Answers for deleted nodes too, with 0: a host keeps what the user deleted (for its
+// undo), so the handle of a deleted node still names the node it was. Only null and
+// handles that the host never made are invalid.
+QM_STANDIN_EXPORT tsxBOOL8 tsxIsGNodeInScene(tsxGNODE* node) {
+  Call call("tsxIsGNodeInScene", {DescribeNode(node)});
+  if (call.Failing()) return 0;
+  const Node* asked = call.KnownGNode(node);
+  if (asked == nullptr) return 0;
+  const tsxBOOL8 answer = TheHost().scene.InScene(*asked) ? 1 : 0;
+  call.Result(FormatNumber(answer));
+  return answer;
+}
+QM_STANDIN_CHECK_SIGNATURE(tsxIsGNodeInScene);
 
 // Writes the name's characters without a terminator: the caller adds it after
 // the count returned.

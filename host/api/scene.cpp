@@ -44,7 +44,11 @@ Node& Scene::CreateGroup(std::string name, const std::vector<ObjectId>& children
   return group;
 }
 
-Node& Scene::CreateMarker(std::string name) { return Create(NodeKind::Marker, std::move(name)); }
+Node& Scene::CreateLeaf(NodeKind kind, std::string name) {
+  if (kind == NodeKind::Polyhedron || kind == NodeKind::Group)
+    throw EStandinError("meshes and groups are made with their vertices or children");
+  return Create(kind, std::move(name));
+}
 
 Node* Scene::Find(ObjectId id) {
   const auto found = nodes_.find(id);
@@ -160,6 +164,14 @@ Node* Scene::Next(const Node& node) {
   auto at = std::find(level->begin(), level->end(), node.id);
   if (at == level->end() || ++at == level->end()) return nullptr;
   return Find(*at);
+}
+
+bool Scene::InScene(const Node& node) const {
+  for (const Node* at = &node; at != nullptr && !at->deleted; at = Find(at->parent)) {
+    if (at->topLevel) return true;
+    if (at->parent == 0) return false;
+  }
+  return false;
 }
 
 Node* Scene::FirstChild(const Node& node) {

@@ -47,7 +47,8 @@ public:
   // The children leave their previous places. They must be distinct, not deleted,
   // and not the new group's ancestors (which a new group cannot have anyway).
   Node& CreateGroup(std::string name, const std::vector<ObjectId>& children);
-  Node& CreateMarker(std::string name);
+  // A node without vertices or children: a light, a camera or a marker.
+  Node& CreateLeaf(NodeKind kind, std::string name);
 
   // Any node made since the last reset, deleted or not; null when unknown.
   Node* Find(ObjectId id);
@@ -73,6 +74,10 @@ public:
   // it stood, by a new group [selected, object], which is returned. `object`
   // leaves its previous place first.
   Node& GroupWithSelection(Node& object);
+
+  // Whether `node` is part of the scene: at top level, or a child of a group that is,
+  // at any depth. A deleted node and one never added are not.
+  bool InScene(const Node& node) const;
 
   // The next node at the same level (top level or the same group), or null.
   Node* Next(const Node& node);

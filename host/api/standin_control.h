@@ -40,14 +40,19 @@ public:
 enum class NodeKind {
   Polyhedron, // a G-node with its own vertex array
   Group,      // a G-node with ordered children
-  Marker,     // a scene node that is not a G-node (like a light or a camera)
+  Light,      // a G-node with a name and a location, no vertices
+  Camera,     // the same, as a host has cameras
+  Marker,     // a scene node that is not a G-node; a host may have such nodes, and only
+              // the tests of a top-level walk's stopping rule use it
 };
 
 // Object type codes that tsxSobjGetType reports (the polyhedron's is fixed by the
 // plug-in's loader; the others only need to differ from it).
 inline constexpr int kTypeCodePolyhedron = kTsxTypePolyhedron;
 inline constexpr int kTypeCodeGroup = 202;
+inline constexpr int kTypeCodeLight = 203;
 inline constexpr int kTypeCodeMarker = 204;
+inline constexpr int kTypeCodeCamera = 205;
 
 struct LocationKey {
   float time;
@@ -140,6 +145,8 @@ public:
                                     const std::vector<tsxVec3f>& vertices) = 0;
   // The children leave any group or top-level place they had, in the order given.
   virtual tsxSOBJ* CreateGroup(const std::string& name, const std::vector<tsxSOBJ*>& children) = 0;
+  virtual tsxSOBJ* CreateLight(const std::string& name) = 0;
+  virtual tsxSOBJ* CreateCamera(const std::string& name) = 0;
   virtual tsxSOBJ* CreateMarker(const std::string& name) = 0;
   // Appends at top level; does nothing for a node already there. A node inside a
   // group cannot be added (EStandinError).

@@ -19,6 +19,8 @@ const char* KindWord(standin::NodeKind kind) {
   switch (kind) {
   case standin::NodeKind::Polyhedron: return "mesh";
   case standin::NodeKind::Group: return "group";
+  case standin::NodeKind::Light: return "light";
+  case standin::NodeKind::Camera: return "camera";
   case standin::NodeKind::Marker: return "marker";
   }
   return "?";

@@ -20,7 +20,7 @@ QM_DECLARE_EXCEPTION(ESceneFileError, Exception);
 
 using Vec3 = std::array<float, 3>; // x, y, z
 
-enum class NodeKind { Mesh, Group, Marker };
+enum class NodeKind { Mesh, Group, Light, Camera, Marker };
 
 struct LocationKey {
   float time = 0;
@@ -60,7 +60,8 @@ struct Scene {
   bool operator==(const Scene&) const = default;
 };
 
-// The word for a kind in scene files and in qmhost's output: "mesh", "group", "marker".
+// The word for a kind in scene files and in qmhost's output: "mesh", "group", "light",
+// "camera", "marker".
 const char* KindWord(NodeKind kind);
 
 } // namespace qm::io

@@ -44,6 +44,8 @@ tsxSOBJ* BuildNode(standin::Control& host, const Node& node) {
     made = host.CreateGroup(node.name, children);
     break;
   }
+  case NodeKind::Light: made = host.CreateLight(node.name); break;
+  case NodeKind::Camera: made = host.CreateCamera(node.name); break;
   case NodeKind::Marker: made = host.CreateMarker(node.name); break;
   }
   host.SetLocation(made, ToHost(node.location));
@@ -57,6 +59,8 @@ Node ReadNode(const standin::Control& host, tsxSOBJ* handle) {
   switch (host.Kind(handle)) {
   case standin::NodeKind::Polyhedron: node.kind = NodeKind::Mesh; break;
   case standin::NodeKind::Group: node.kind = NodeKind::Group; break;
+  case standin::NodeKind::Light: node.kind = NodeKind::Light; break;
+  case standin::NodeKind::Camera: node.kind = NodeKind::Camera; break;
   case standin::NodeKind::Marker: node.kind = NodeKind::Marker; break;
   }
   node.name = host.Name(handle);

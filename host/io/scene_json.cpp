@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +19,9 @@ namespace {
 // file becomes the float nearest it, with no rounding through double first.
 using Json = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t,
                                   std::uint64_t, float>;
+
+constexpr std::array kKinds{NodeKind::Mesh, NodeKind::Group, NodeKind::Light, NodeKind::Camera,
+                            NodeKind::Marker};
 
 // A place in the file: its path from the root ("nodes[2].vertices[5]") and the name
 // of the node it lies in, once that is known.
@@ -68,15 +73,12 @@ private:
     if (!value.is_object()) Fail(place, "expected a node, an object with \"kind\" and \"name\"");
     Node node;
     const Json& kind = Required(value, place, "kind");
-    if (kind == "mesh") {
-      node.kind = NodeKind::Mesh;
-    } else if (kind == "group") {
-      node.kind = NodeKind::Group;
-    } else if (kind == "marker") {
-      node.kind = NodeKind::Marker;
-    } else {
-      Fail(place.Member("kind"), "expected \"mesh\", \"group\" or \"marker\"");
-    }
+    const auto word = std::find_if(kKinds.begin(), kKinds.end(),
+                                   [&](NodeKind each) { return kind == KindWord(each); });
+    if (word == kKinds.end())
+      Fail(place.Member("kind"),
+           "expected \"mesh\", \"group\", \"light\", \"camera\" or \"marker\"");
+    node.kind = *word;
     node.name = Text(Required(value, place, "name"), place.Member("name"));
     place.node = node.name;
 

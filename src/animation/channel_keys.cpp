@@ -51,7 +51,14 @@ void setnullframe(TForm1& panel) {
   tsxVec3f location{0.0f, 0.0f, 0.0f};
   for (std::size_t k = 0; k < nullobj.size(); ++k) {
     const int weight = panel.bar[k]->Position();
-    if (weight == 0 || (k == 0 && weight == 1) || !nullobj[k]) continue;
+    if (!nullobj[k]) continue;
+    if (weight == 0 || (k == 0 && weight == 1)) {
+      // No key already means this weight; an older key left here would make the
+      // read-back and Animate From KFE Channels show a weight that this recording
+      // did not blend.
+      tsxSobjUnsetFrame(nullobj[k], kTsxFrameNullKey);
+      continue;
+    }
     location.z = static_cast<float>(weight);
     tsxGNodeSetLocation(nullobj[k], &location);
     tsxSobjSetFrame(nullobj[k], kTsxFrameNullKey);

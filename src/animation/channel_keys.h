@@ -28,8 +28,9 @@ float HostTime(std::int32_t frame);
 bool NullKeyedAt(tsxSOBJ* null, std::int32_t frame);
 
 // Keys every non-zero weight at the current frame as the location (0, 0, weight) of
-// its channel null; the original's minimum 1 is not keyed either. A channel left out
-// keeps any key it has there.
+// its channel null. A weight of 0 (the original's minimum 1) is not keyed: its
+// channel's key at the frame, if any, is removed, so that the frame reads back
+// exactly the weights keyed now.
 void setnullframe(TForm1& panel);
 // Removes the null keys of all twenty channels at the current frame.
 void Unsetnullframe(TForm1& panel);

@@ -16,21 +16,22 @@ namespace {
 // (no original captured yet) or it has left the scene: then there is nothing to key.
 tsxSOBJ* RecordableAnimatedObject(const TForm1& panel) {
   if (!panel.animbound || !animobj) return nullptr;
-  return SceneObjects().Contains(animobj) ? animobj : nullptr;
+  return InScene(animobj) ? animobj : nullptr;
 }
 
 } // namespace
 
 void TForm1::btnrecClick() {
   MaskFPUExceptions();
+  // A negative frame typed into the field is recorded at frame 0, with the weights
+  // read back there. It moves before the blend, so that the vertex keys blend the
+  // same weights that the null keys hold.
+  if (CurrentFrame(*this) < 0) currframe->SetValue(0);
   showkey->SetVisible(true);
   Update2->Click();
   tsxSOBJ* animated = RecordableAnimatedObject(*this);
   tsxVec3f* vertices = animated ? tsxPolyhGetVxArray(animated) : nullptr;
   const int count = vertices ? tsxPolyhGetNbrVxs(animated) : 0;
-  // A negative frame typed into the field is recorded at frame 0, with the weights
-  // read back there.
-  if (CurrentFrame(*this) < 0) currframe->SetValue(0);
   const float time = HostTime(CurrentFrame(*this));
   for (int k = 0; k < count; ++k)
     InsertVertexKey(animated, k, vertices[k], time);

@@ -1,5 +1,7 @@
 #include "morph/animated_object.h"
 
+#include <limits>
+
 #include "morph/channel_set.h"
 #include "morph/host_objects.h"
 #include "morph/object_name.h"
@@ -16,6 +18,17 @@ int CapturingChannel(const TForm1& panel, tsxSOBJ* object) {
     if (panel.IsCaptured(k) && channelobj[static_cast<std::size_t>(k)] == object) return k;
   }
   return -1;
+}
+
+// Vertex keys go only into an object with an animation script, and an object that the
+// user picks may have none. One with keys has a script already: it is left alone, so
+// that none of its keys can be lost.
+void GiveAnimationScript(tsxSOBJ* object) {
+  constexpr float kAfterEveryKey = std::numeric_limits<float>::max();
+  for (const int kind : {kTsxFrameVertexKey, kTsxFrameNullKey}) {
+    if (tsxSobjGetPrevTime(object, kind, kAfterEveryKey) >= 0.0f) return;
+  }
+  tsxSobjCreateScript(object);
 }
 
 } // namespace
@@ -69,6 +82,7 @@ void TForm1::SelectAnimatedObject1Click() {
   animobj = selection;
   finalname->SetText(name);
   animbound = true;
+  GiveAnimationScript(animobj);
 }
 
 } // namespace qm

@@ -21,12 +21,11 @@ void RunBlend(TForm1& panel) {
   tsxSOBJ* original = channelobj[0];
   if (!panel.IsCaptured(0) || !original) return;
 
-  const SceneObjects scene;
-  if (!scene.Contains(original)) return;
+  if (!InScene(original)) return;
   const int count = tsxPolyhGetNbrVxs(original);
 
   // An animated object deleted in the host is made anew rather than written.
-  if (!panel.animbound || !scene.Contains(animobj)) CreateAnimatedObject(panel);
+  if (!panel.animbound || !InScene(animobj)) CreateAnimatedObject(panel);
 
   morph::BlendInput input;
   input.vertexCount = count;
@@ -42,7 +41,7 @@ void RunBlend(TForm1& panel) {
     tsxSOBJ* target = channelobj[slot];
     // The blend must never write into what it reads.
     if (target == animobj) return;
-    if (scene.Contains(target) && VertexCount(target) == count) {
+    if (InScene(target) && VertexCount(target) == count) {
       input.targets[slot] = tsxPolyhGetVxArray(target);
     }
   }

@@ -1,7 +1,9 @@
 // Loading a stored set-up: "Load Morphing Channels", the chooser's listing and Load,
 // and Load itself, which reads the channel nulls back in channel order and captures
 // each named object through the lookup.
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "animation/morph_info.h"
@@ -35,25 +37,43 @@ private:
 
 bool IsChannelNull(tsxSOBJ* node) { return node && scene::IsChannelNullType(tsxSobjGetType(node)); }
 
+using ChannelNulls = std::array<tsxSOBJ*, morph::kChannelCount>;
+
+// The group's first twenty children when every one of them is a channel null;
+// nothing otherwise. An empty selection has no children to ask for: it is as invalid
+// as a childless one.
+std::optional<ChannelNulls> ReadChannelNulls(tsxSOBJ* group) {
+  ChannelNulls nulls{};
+  tsxSOBJ* null = group ? tsxGNodeGetFirstChild(group) : nullptr;
+  for (std::size_t k = 0; k < nulls.size(); ++k) {
+    if (k > 0) null = tsxGNodeGetNext(null);
+    if (!IsChannelNull(null)) return std::nullopt;
+    nulls[k] = null;
+  }
+  return nulls;
+}
+
 } // namespace
 
 void TForm1::Load() {
   // The captures below must not rename the nulls that are being read.
   const FlagScope loading(loadingsetup);
+  tsxSOBJ* group = tsxGetCurrentSelection();
+  // Checked whole before anything changes: a refused set-up must leave the one in
+  // use intact, or keying afterwards would reach into a group that may hold the
+  // user's own objects.
+  const std::optional<ChannelNulls> nulls = ReadChannelNulls(group);
+  if (!nulls) {
+    widgets::ShowMessage(kInvalidSetUp);
+    return;
+  }
   enablebuttons();
-  morphinfo = tsxGetCurrentSelection();
-  // An empty selection has no children to ask for; it is as invalid as a childless one.
-  tsxSOBJ* null = morphinfo ? tsxGNodeGetFirstChild(morphinfo) : nullptr;
+  morphinfo = group;
+  // Every channel's handle is in place before anything is captured into it.
+  nullobj = *nulls;
   for (int k = 0; k < morph::kChannelCount; ++k) {
-    if (k > 0) null = tsxGNodeGetNext(null);
-    if (!IsChannelNull(null)) {
-      // What was loaded so far stays loaded.
-      widgets::ShowMessage(kInvalidSetUp);
-      return;
-    }
+    tsxSOBJ* null = nullobj[static_cast<std::size_t>(k)];
     tsxSelectSobj(null, 0, 1);
-    nullobj[static_cast<std::size_t>(k)] = null;
-    // The channel's handle is in place before anything is captured into it.
     searchobj(k, scene::StoredObjectName(k, GetName(null)));
   }
   infoobj->SetText(GetName(morphinfo));

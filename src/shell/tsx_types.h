@@ -51,6 +51,7 @@ inline constexpr int kTsxTypePolyhedron = 201;
   X(tsxSceneGetFirstNode, tsxGNODE*, (void)) \
   X(tsxGNodeGetNext, tsxGNODE*, (tsxGNODE* node)) \
   X(tsxIsGNode, tsxBOOL8, (tsxSOBJ* object)) \
+  X(tsxIsGNodeInScene, tsxBOOL8, (tsxGNODE* node)) \
   X(tsxGNodeGetFirstChild, tsxGNODE*, (tsxGNODE* group)) \
   X(tsxSobjGetType, int, (tsxSOBJ* object)) \
   X(tsxGetCurrentSelection, tsxSOBJ*, (void)) \

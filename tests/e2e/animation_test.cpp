@@ -3,6 +3,7 @@
 // buttons and Animate From KFE Channels, in sessions with the real module.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -92,6 +93,12 @@ protected:
       if (!Host().LocationKeys(Null(k)).empty()) channels.insert(k);
     return channels;
   }
+  std::vector<standin::VertexKey> VertexKeysAt(float time) {
+    std::vector<standin::VertexKey> keys;
+    for (const standin::VertexKey& key : Host().VertexKeys(Animated()))
+      if (key.time == time) keys.push_back(key);
+    return keys;
+  }
   std::set<float> VertexKeyTimes() {
     std::set<float> times;
     for (const standin::VertexKey& key : Host().VertexKeys(Animated()))
@@ -125,18 +132,45 @@ TEST_F(ChannelAnimation, NonZeroWeightsAreKeyedAsTheNullsZ) {
   EXPECT_EQ(Host().LocationKeys(Group()).size(), 0u) << "the group itself gets no key";
 }
 
-TEST_F(ChannelAnimation, AWeightOfZeroLeavesTheKeyThatIsThere) {
-  SetFrame(12);
-  SetSlider(4, 30);
-  Record();
-  SetSlider(4, 0);
-  SetSlider(2, 10);
-  Record();
-  EXPECT_EQ(NullKeys(4), (std::vector<std::pair<float, float>>{{12.0f, 30.0f}}));
-  EXPECT_EQ(NullKeys(2), (std::vector<std::pair<float, float>>{{12.0f, 10.0f}}));
-  SetFrame(13);
-  SetFrame(12);
-  EXPECT_EQ(Slider(4), 30);
+TEST_F(ChannelAnimation, AWeightRecordedAtZeroRemovesTheKeyThatWasThere) {
+  // A channel keyed at a frame, then recorded there again at 0 (the original at its
+  // minimum 1), while another channel keeps a key so that the frame stays keyed.
+  const struct {
+    int channel;
+    int frame;
+    int keyed;
+    int later;
+    int other; // channel keyed 20 in both recordings
+  } cases[] = {{4, 12, 30, 0, 2}, {0, 20, 50, 1, 1}};
+  std::map<int, std::vector<standin::VertexKey>> recorded;
+  std::map<int, std::vector<int>> blended;
+  for (const auto& c : cases) {
+    SetFrame(c.frame);
+    SetSlider(c.other, 20);
+    SetSlider(c.channel, c.keyed);
+    Record();
+    SetSlider(c.channel, c.later);
+    blended[c.frame] = Sliders();
+    Record();
+    recorded[c.frame] = VertexKeysAt(float(c.frame));
+    EXPECT_TRUE(NullKeys(c.channel).empty()) << c.channel;
+    EXPECT_EQ(NullKeys(c.other), (std::vector<std::pair<float, float>>{{float(c.frame), 20.0f}}));
+  }
+  for (const auto& c : cases) {
+    SetFrame(c.frame + 1);
+    SetFrame(c.frame);
+    EXPECT_EQ(Sliders(), blended[c.frame]) << "the read-back gives the weights blended";
+  }
+  // From frame 0, the walk reads each keyed frame back and records it again: with the
+  // weights that the recording blended, so its vertex keys come out as they were.
+  SetFrame(0);
+  Do("click Form1.CreateFromChannels1");
+  for (const auto& c : cases) {
+    const auto keys = VertexKeysAt(float(c.frame));
+    ASSERT_EQ(keys.size(), recorded[c.frame].size());
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      EXPECT_EQ(keys[i].position.x, recorded[c.frame][i].position.x) << c.frame << " " << i;
+  }
 }
 
 TEST_F(ChannelAnimation, TheUnsetButtonRemovesEveryKeyOfTheFrameAndKeepsTheSliders) {
@@ -308,20 +342,74 @@ TEST_F(ChannelAnimation, RecordingTwiceAtAFrameKeysTheNewWeights) {
   SetSlider(3, 25);
   Record();
   EXPECT_EQ(Host().VertexKeys(Animated()).size(), 8u) << "the host replaces a key at a time";
-  EXPECT_EQ(NullKeys(1), (std::vector<std::pair<float, float>>{{0.0f, 10.0f}}));
+  EXPECT_TRUE(NullKeys(1).empty()) << "a weight that became 0 has no key";
   EXPECT_EQ(NullKeys(3), (std::vector<std::pair<float, float>>{{0.0f, 25.0f}}));
 }
 
-TEST_F(ChannelAnimation, ATypedNegativeFrameIsRecordedAtFrameZero) {
+TEST_F(ChannelAnimation, ATypedNegativeFrameIsRecordedAtFrameZeroWithTheWeightsThere) {
   KeyInHost(2, 0, 55);
-  Do("type Form1.currframe -3");
+  Do("type Form1.currframe -5");
   SetSlider(1, 15);
   Record();
   EXPECT_EQ(Frame(), "0");
+  EXPECT_TRUE(KeyShown());
   EXPECT_EQ(VertexKeyTimes(), (std::set<float>{0.0f}));
   EXPECT_EQ(Slider(2), 55) << "the weights read back at 0 are keyed there";
   EXPECT_EQ(Slider(1), 0);
   EXPECT_EQ(NullKeys(2), (std::vector<std::pair<float, float>>{{0.0f, 55.0f}}));
+  EXPECT_TRUE(NullKeys(1).empty());
+  // The vertex keys hold the blend of exactly the weights that the null keys hold.
+  const auto keys = VertexKeysAt(0.0f);
+  SetFrame(1);
+  SetFrame(0);
+  Do("click Form1.Update2");
+  const auto blend = Host().Vertices(Animated());
+  ASSERT_EQ(keys.size(), blend.size());
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    EXPECT_EQ(keys[i].position.x, blend[i].x) << i;
+    EXPECT_EQ(keys[i].position.y, blend[i].y) << i;
+    EXPECT_EQ(keys[i].position.z, blend[i].z) << i;
+  }
+}
+
+TEST_F(ChannelAnimation, AnObjectBoundWithSelectAnimatedObjectTakesTheRecordings) {
+  tsxSOBJ* head = session_.AddMesh("Head", Corners(9));
+  const auto bind = [&](tsxSOBJ* object) {
+    Host().Select(object);
+    Do("click Form1.SelectAnimatedObject1");
+  };
+  const auto keysAt = [&](float time) {
+    std::vector<tsxVec3f> positions;
+    for (const standin::VertexKey& key : Host().VertexKeys(head))
+      if (key.time == time) positions.push_back(key.position);
+    return positions;
+  };
+  bind(head);
+  for (const int frame : {0, 10}) {
+    SetFrame(frame);
+    SetSlider(frame == 0 ? 1 : 3, 60);
+    Record();
+    const auto blend = Host().Vertices(head);
+    const auto keys = keysAt(float(frame));
+    ASSERT_EQ(keys.size(), blend.size()) << frame;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      EXPECT_EQ(keys[i].x, blend[i].x) << frame << " " << i;
+  }
+  EXPECT_NE(keysAt(0.0f)[1].x, keysAt(10.0f)[1].x) << "two blends of other weights";
+
+  // Bound again after another object: its keys stay, and no script is made over them.
+  bind(session_.AddMesh("Other", Corners(7)));
+  Host().ClearCalls();
+  bind(head);
+  for (const auto& call : Host().Calls())
+    EXPECT_NE(call.function, "tsxSobjCreateScript") << call.Text();
+  SetFrame(20);
+  Record();
+  std::set<float> times;
+  for (const standin::VertexKey& key : Host().VertexKeys(head))
+    times.insert(key.time);
+  EXPECT_EQ(times, (std::set<float>{0.0f, 10.0f, 20.0f}));
+  ExpectOnlyValidHandles();
 }
 
 // --- navigation ---
@@ -423,9 +511,11 @@ TEST_F(Navigation, AnimateFromChannelsBlendsTheWeightsReadBackAtEachFrame) {
 TEST_F(ChannelAnimation, AnimateFromChannelsWritesEditedKeysBackRoundedIntoTheRange) {
   KeyInHost(3, 10, 150);
   KeyInHost(4, 10, 42.6f);
+  KeyInHost(2, 10, 0.3f);
   Do("click Form1.CreateFromChannels1");
   EXPECT_EQ(NullKeys(3), (std::vector<std::pair<float, float>>{{10.0f, 100.0f}}));
   EXPECT_EQ(NullKeys(4), (std::vector<std::pair<float, float>>{{10.0f, 43.0f}}));
+  EXPECT_TRUE(NullKeys(2).empty()) << "read back as 0, recorded with 0, so not kept";
   EXPECT_EQ(VertexKeyTimes(), (std::set<float>{10.0f}));
 }
 

@@ -218,41 +218,46 @@ TEST_F(SetUpLoading, LoadingBAfterAKeepsAsObjectsWhereBIsEmpty) {
 
 // --- invalid set-ups ---
 
-TEST_F(SetUpLoading, SeventhChildNotACubeStopsTheLoadAfterChannelFive) {
+TEST_F(SetUpLoading, ASetUpWithALightForItsSeventhChildChangesNothing) {
+  // Set-up A, made by New Morph, with an original and a target at 40.
   session_.OpenWithNewSetup();
-  tsxSOBJ* previous = Host().FindTopLevel("QM-Morph");
-  std::map<int, std::string> objects;
-  for (int k = 0; k < kChannels; ++k) {
-    objects[k] = "M" + std::to_string(k);
-    Mesh(objects[k]);
-  }
-  const std::vector<std::string> names = NullNames(objects);
+  tsxSOBJ* a = Host().FindTopLevel("QM-Morph");
+  session_.Capture(0, Mesh("Orig"));
+  session_.Capture(1, Mesh("A1"));
+  Do("set Form1.bar1 40");
+  // Set-up B names objects that are in the scene, and its seventh child is a light.
   std::vector<tsxSOBJ*> children;
   for (int k = 0; k < kChannels; ++k) {
-    const std::string& name = names[static_cast<std::size_t>(k)];
-    children.push_back(k == 6 ? Host().CreateMarker(name)
+    const std::string object = "Bee" + std::to_string(k);
+    Mesh(object);
+    const std::string name = "Ch" + std::to_string(k) + "-" + object;
+    children.push_back(k == 6 ? Host().CreateLight(name)
                               : Host().CreatePolyhedron(name, {{0, 0, 0}}));
   }
-  tsxSOBJ* broken = Host().CreateGroup("Broken", children);
-  Host().AddToScene(broken);
+  tsxSOBJ* b = Host().CreateGroup("B", children);
+  Host().AddToScene(b);
+  const std::string before = Do("dump Form1");
 
   Do("click Form1.Load2");
-  LoadInChooser("Broken");
-  for (int k = 0; k < kChannels; ++k)
-    EXPECT_EQ(Caption(k), k < 6 ? objects[k] : "Unselected") << "channel " << k;
+  LoadInChooser("B");
   EXPECT_EQ(session_.Messages(), std::vector<std::string>{kInvalid});
-  EXPECT_EQ(Get("Form1.infoobj.Text"), "QM-Morph");
   EXPECT_FALSE(Shown("Form2"));
-  EXPECT_EQ(Get("Form1.Height"), kExpanded);
+  EXPECT_EQ(Do("dump Form1"), before) << "captions, sliders, infoobj and enabled states";
 
-  // The nulls of channels 0 to 5 are the broken set-up's now, the rest are still the
-  // previous set-up's; and the load flag is down again, so captures rename them.
-  session_.Capture(1, Mesh("New1"));
-  session_.Capture(7, Mesh("New7"));
-  EXPECT_EQ(Host().Name(Host().Children(broken)[1]), "Ch1-New1");
-  EXPECT_EQ(Host().Name(Host().Children(previous)[1]), "Ch1-Unselected");
-  EXPECT_EQ(Host().Name(Host().Children(previous)[7]), "Ch7-New7");
-  EXPECT_EQ(Host().Name(Host().Children(broken)[7]), "Ch7-M7");
+  // Keying, the read-back and naming work on A's nulls and never reach into B.
+  Host().ClearCalls();
+  Do("set Form1.currframe 3");
+  Do("set Form1.bar1 40");
+  Do("click Form1.btnrec");
+  Do("click Form1.Update1");
+  for (const standin::CallRecord& call : Host().Calls())
+    EXPECT_EQ(call.arguments.find("Bee"), std::string::npos) << call.Text();
+  const std::vector<tsxSOBJ*> nullsOfA = Host().Children(a);
+  EXPECT_EQ(Host().LocationKeys(nullsOfA[1]).size(), 1u) << "target 1's weight 40";
+  EXPECT_EQ(Host().Name(nullsOfA[1]), "Ch1-A1");
+  for (tsxSOBJ* child : Host().Children(b))
+    EXPECT_TRUE(Host().LocationKeys(child).empty()) << Host().Name(child);
+  EXPECT_EQ(Host().Name(Host().Children(b)[0]), "Ch0-Bee0");
 }
 
 TEST_F(SetUpLoading, PlainObjectWithoutChildrenIsRefusedAndTheChooserStillCloses) {
@@ -266,7 +271,7 @@ TEST_F(SetUpLoading, PlainObjectWithoutChildrenIsRefusedAndTheChooserStillCloses
   EXPECT_EQ(Get("Form1.infoobj.Text"), infoobj);
   EXPECT_EQ(Get("Form1.btnrec.Enabled"), "0");
   EXPECT_EQ(Get("Form1.currframe.Enabled"), "0") << "no set-up to work on";
-  EXPECT_EQ(Get("Form1.btnsel7.Enabled"), "1") << "every select button is enabled first";
+  EXPECT_EQ(Get("Form1.btnsel7.Enabled"), "0") << "a refused set-up enables nothing";
 }
 
 TEST_F(SetUpLoading, EmptySelectionAtLoadIsRefusedWithoutReachingTheHost) {
@@ -287,12 +292,13 @@ TEST_F(SetUpLoading, AnErrorDuringTheLoadIsReportedAndLowersTheLoadFlag) {
   Mesh("Orig");
   tsxSOBJ* setUp = StoredSetUp("Stored", NullNames({{0, "Orig"}}));
   session_.ClickIcon();
-  // Channels 0 to 2 are read; the host fails on the fourth null.
-  Host().InjectFault("tsxSobjGetType", {standin::FaultAction::Raise, 3, false});
+  // The chooser selects the set-up, the load selects null 0 and the original found for
+  // it; the host fails as null 1 is selected.
+  Host().InjectFault("tsxSelectSobj", {standin::FaultAction::Raise, 3, false});
   LoadInChooser("Stored");
   const std::vector<std::string> messages = session_.Messages();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].find("tsxSobjGetType"), std::string::npos) << messages[0];
+  EXPECT_NE(messages[0].find("tsxSelectSobj"), std::string::npos) << messages[0];
   EXPECT_TRUE(Shown("Form2")) << "the error ends the chooser's Load before it closes";
 
   Host().ClearFaults();

@@ -173,8 +173,9 @@ const char* const kSample = R"({"frameRate": 12, "nodes": [
   {"kind": "group", "name": "Rig", "children": [
     {"kind": "mesh", "name": "Jaw", "vertices": [[1, 1, 1]]},
     {"kind": "group", "name": "Inner", "children": [{"kind": "marker", "name": "Eye"}]}]},
-  {"kind": "marker", "name": "Lamp", "location": [0, 5, 0],
+  {"kind": "light", "name": "Lamp", "location": [0, 5, 0],
    "script": true, "locationKeys": [{"time": 0, "location": [0, 5, 0]}, {"time": 10, "location": [0, 9, 0]}]},
+  {"kind": "camera", "name": "View", "location": [0, 0, -8]},
   {"kind": "mesh", "name": "Face", "vertices": []}]})";
 
 TEST_F(SceneHost, BuildsTheSceneInPlaceOfTheOldOneAndReadsItBackAsGiven) {
@@ -186,7 +187,10 @@ TEST_F(SceneHost, BuildsTheSceneInPlaceOfTheOldOneAndReadsItBackAsGiven) {
   CheckBuildable(scene, "sample.json");
   BuildScene(host(), scene);
 
-  EXPECT_EQ(Names(host().TopLevel()), (std::vector<std::string>{"Face", "Rig", "Lamp", "Face"}));
+  EXPECT_EQ(Names(host().TopLevel()),
+            (std::vector<std::string>{"Face", "Rig", "Lamp", "View", "Face"}));
+  EXPECT_EQ(host().Kind(host().TopLevel()[2]), standin::NodeKind::Light);
+  EXPECT_EQ(host().Kind(host().TopLevel()[3]), standin::NodeKind::Camera);
   EXPECT_EQ(host().Selection(), nullptr) << "the old scene's selection is gone with it";
   EXPECT_EQ(host().FrameRate(), 12.0f);
   tsxSOBJ* rig = host().TopLevel()[1];
@@ -252,7 +256,7 @@ protected:
 TEST_F(SceneFiles, LoadsAFileAndSavesTheSceneAsItStands) {
   const std::string sample = Write("sample.json", kSample);
   const Scene loaded = LoadSceneFile(host(), sample);
-  EXPECT_EQ(loaded.nodes.size(), 4u);
+  EXPECT_EQ(loaded.nodes.size(), 5u);
 
   tsxPolyhGetVxArray(host().TopLevel()[0])[1] = {9, 9, 9}; // as the plug-in writes a blend
   SaveSceneFile(host(), Path("saved.json"));

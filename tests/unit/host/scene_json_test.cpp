@@ -112,8 +112,9 @@ TEST(SceneJson, EveryKindOfBadFileIsRefusedWithFilePlaceAndReason) {
       // Nodes.
       {R"({"nodes": [3]})", "bad.json: nodes[0]: expected a node"},
       {R"({"nodes": [{"name": "M"}]})", "bad.json: nodes[0]: missing \"kind\""},
-      {R"({"nodes": [{"kind": "light", "name": "L"}]})",
-       "bad.json: nodes[0].kind: expected \"mesh\", \"group\" or \"marker\""},
+      {R"({"nodes": [{"kind": "lamp", "name": "L"}]})",
+       "bad.json: nodes[0].kind: expected \"mesh\", \"group\", \"light\", \"camera\" or "
+       "\"marker\""},
       {R"({"nodes": [{"kind": "marker"}]})", "bad.json: nodes[0]: missing \"name\""},
       {R"({"nodes": [{"kind": "marker", "name": 7}]})", "bad.json: nodes[0].name: expected a text"},
       {R"({"nodes": [{"kind": "marker", "name": "A\u0000B"}]})",

@@ -43,12 +43,57 @@ TEST_F(SceneTest, CubeHasEightCornersAtHalfItsSizesAndStaysOutOfTheScene) {
 TEST_F(SceneTest, KindsHaveTheirTypeCodesAndOnlyMarkersAreNoGNodes) {
   tsxSOBJ* mesh = SceneMesh("Mesh");
   tsxSOBJ* group = host().CreateGroup("Group", {});
-  tsxSOBJ* marker = host().CreateMarker("Light");
+  tsxSOBJ* marker = host().CreateMarker("Marker");
   EXPECT_EQ(tsxSobjGetType(mesh), kTsxTypePolyhedron);
   EXPECT_NE(tsxSobjGetType(group) & 0xFF, kTsxTypePolyhedron);
   EXPECT_NE(tsxSobjGetType(marker) & 0xFF, kTsxTypePolyhedron);
   EXPECT_EQ(tsxIsGNode(group), 1);
   EXPECT_EQ(tsxIsGNode(marker), 0);
+  // Lights and cameras are geometric nodes with a name and a location, as in a host.
+  for (tsxSOBJ* node : {host().CreateLight("Lamp"), host().CreateCamera("View")}) {
+    EXPECT_NE(tsxSobjGetType(node) & 0xFF, kTsxTypePolyhedron);
+    EXPECT_NE(tsxSobjGetType(node), tsxSobjGetType(group));
+    EXPECT_EQ(tsxIsGNode(node), 1);
+    char name[8] = {};
+    EXPECT_EQ(tsxGNodeGetName(node, name, 8), 4);
+    EXPECT_EQ(std::string(name), host().Name(node));
+    tsxVec3f location{1, 2, 3};
+    tsxGNodeSetLocation(node, &location);
+    EXPECT_EQ(host().Location(node), location);
+    EXPECT_EQ(tsxPolyhGetNbrVxs(node), 0);
+    EXPECT_EQ(LastCall().status, CallStatus::BadArgument) << "no vertices";
+  }
+}
+
+TEST_F(SceneTest, AGNodeIsInTheSceneAtAnyDepthUntilItIsDeleted) {
+  tsxSOBJ* lamp = host().CreateLight("Lamp");
+  host().AddToScene(lamp);
+  tsxSOBJ* child = host().CreatePolyhedron("Child", {{0, 0, 0}});
+  tsxSOBJ* inner = host().CreateGroup("Inner", {child});
+  tsxSOBJ* outer = host().CreateGroup("Outer", {inner});
+  tsxSOBJ* loose = host().CreatePolyhedron("Loose", {});
+  EXPECT_EQ(tsxIsGNodeInScene(child), 0) << "its group is not in the scene yet";
+  host().AddToScene(outer);
+  const struct {
+    tsxSOBJ* node;
+    tsxBOOL8 answer;
+  } cases[] = {{lamp, 1}, {outer, 1}, {inner, 1}, {child, 1}, {loose, 0}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(tsxIsGNodeInScene(c.node), c.answer) << host().Name(c.node);
+    EXPECT_EQ(LastCall().status, CallStatus::Ok);
+  }
+  // A deleted node is known to the host and is no longer in the scene: not an error.
+  tsxSobjDelete(inner);
+  EXPECT_EQ(tsxIsGNodeInScene(child), 0);
+  EXPECT_EQ(LastCall().status, CallStatus::Ok);
+  EXPECT_EQ(tsxIsGNodeInScene(outer), 1);
+
+  EXPECT_EQ(tsxIsGNodeInScene(nullptr), 0);
+  EXPECT_EQ(LastCall().status, CallStatus::InvalidHandle);
+  tsxSOBJ* marker = host().CreateMarker("Marker");
+  host().AddToScene(marker);
+  EXPECT_EQ(tsxIsGNodeInScene(marker), 0);
+  EXPECT_EQ(LastCall().status, CallStatus::BadArgument) << "not a G-node";
 }
 
 TEST_F(SceneTest, CopyIsDeepWithItsOwnArrayAndOutsideTheScene) {
