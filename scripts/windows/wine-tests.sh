@@ -104,9 +104,15 @@ for arch in "$@"; do
   run "$probe" ./qmload.exe
   if [[ "$(cat "$probe/status")" != 2 ]]; then
     reason=$(grep -v '^usage' "$probe/err.txt" | head -n 3 | tr '\n' ' ')
-    echo "SKIP [$arch]: this machine cannot run $arch Windows programs under Wine" \
-      "(status $(cat "$probe/status"): ${reason:-no message}); the static checks still apply"
-    skipped=$((skipped + 1))
+    reason="status $(cat "$probe/status"): ${reason:-no message}"
+    if [[ "$arch" == x86 ]]; then
+      # Not every machine runs 32-bit programs (kernel, or no 32-bit Wine).
+      echo "SKIP [$arch]: this machine cannot run 32-bit Windows programs under Wine" \
+        "($reason); the static checks still apply"
+      skipped=$((skipped + 1))
+    else
+      fail "Wine cannot run the $arch programs ($reason)"
+    fi
     continue
   fi
 
