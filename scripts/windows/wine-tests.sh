@@ -37,6 +37,10 @@ fi
 
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+# These runs are compared with the Linux ones byte for byte: the plug-in's windows are
+# the headless ones, whose message boxes are answered at once and written to standard
+# error. The native windows have tests of their own (native-windows-tests.sh).
+export QM_WIDGET_BACKEND=headless
 cleanup() {
   wineserver -k >/dev/null 2>&1 || true
   rm -rf "$work"

@@ -7,9 +7,20 @@
 // first window by tsxOnLeftClick, both outside the loader lock.
 #include <windows.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "shell/plugin_host.h"
+#include "widgets/win32/win32_backend.h"
 
 namespace {
+
+// The plug-in's windows are native ones, unless QM_WIDGET_BACKEND=headless asks for
+// the headless backend (scripts and tests that compare runs with the Linux build).
+bool WantsNativeWindows() {
+  const char* backend = std::getenv("QM_WIDGET_BACKEND");
+  return !backend || std::strcmp(backend, "headless") != 0;
+}
 
 // Each notification runs in its own guard: no C++ exception may cross into the
 // system's loader. An error in a notification has been shown by then.
@@ -29,6 +40,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   case DLL_PROCESS_ATTACH:
     try {
       qm::ModuleStartup();
+      if (WantsNativeWindows()) qm::widgets::win32::InstallNativeWindows();
       return TRUE;
     } catch (...) {
       // The system then fails the load (ERROR_DLL_INIT_FAILED), which is how a
