@@ -10,7 +10,8 @@ set -euo pipefail
 packages=(g++ cmake make binutils clang-format libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev)
 windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686
-  binutils-mingw-w64-x86-64 wine wine64 xvfb xauth)
+  binutils-mingw-w64-x86-64 wine wine64 xvfb xauth
+  libstb-dev fonts-wine)
 # 32-bit Wine: from the i386 architecture, which apt must know first.
 wine32=wine32:i386
 

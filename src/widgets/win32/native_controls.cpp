@@ -51,7 +51,7 @@ NativeKind KindOf(const Control& control) {
     return {"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
             WS_EX_CLIENTEDGE};
   case ComponentKind::Panel:
-  case ComponentKind::GroupBox: return {kContainerClass, WS_CLIPSIBLINGS, WS_EX_CONTROLPARENT};
+  case ComponentKind::GroupBox: return {kContainerClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT};
   default: break;
   }
   return {nullptr, 0, 0};
@@ -125,10 +125,13 @@ void CreateControlWindow(FormWindow& form, Control& control, int id) {
   if (!kind.windowClass) return;
   NativeState& state = *State();
   HWND parent = ContainerWindow(control);
-  HWND window =
-      CreateWindowExA(kind.exStyle, kind.windowClass, "", WS_CHILD | kind.style, 0, 0, 0, 0, parent,
-                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), state.instance, nullptr);
+  // Clipped by its siblings: a control that lies behind another stays behind it.
+  HWND window = CreateWindowExA(
+      kind.exStyle, kind.windowClass, "", WS_CHILD | WS_CLIPSIBLINGS | kind.style, 0, 0, 0, 0,
+      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), state.instance, nullptr);
   if (!window) return;
+  // Controls created later lie in front of earlier ones, as the model lays them out.
+  SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   form.controls[&control] = window;
   state.controlOf[window] = &control;
   if (control.Kind() == ComponentKind::Edit || control.Kind() == ComponentKind::SpinEdit) {
@@ -139,6 +142,7 @@ void CreateControlWindow(FormWindow& form, Control& control, int id) {
     HWND arrows = CreateWindowExA(0, UPDOWN_CLASSA, "", WS_CHILD | UDS_ARROWKEYS, 0, 0, 0, 0,
                                   parent, nullptr, state.instance, nullptr);
     if (arrows) {
+      SetWindowPos(arrows, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       form.buddies[&control] = arrows;
       state.controlOf[arrows] = &control;
     }

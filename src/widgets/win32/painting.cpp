@@ -84,8 +84,9 @@ void DrawWindowless(HDC dc, const Control& control, COLORREF background) {
   RECT r = BoundsOf(control);
   switch (control.Kind()) {
   case ComponentKind::Label:
+    // One line, as the framework's labels show their caption.
     DrawCaption(dc, control, r,
-                TextFormat(static_cast<const Label&>(control).TextAlignment()) | DT_WORDBREAK,
+                TextFormat(static_cast<const Label&>(control).TextAlignment()) | DT_SINGLELINE,
                 ToColorRef(control.Font().color));
     break;
   case ComponentKind::LinkLabel:

@@ -52,10 +52,9 @@ public:
     HWND window = CreateWindowExA(params.exStyle, kFormClass, form.Caption().c_str(),
                                   params.style & ~WS_VISIBLE, form.Left(), form.Top(), form.Width(),
                                   form.Height(), owner, nullptr, state_.instance, nullptr);
+    // The window system adds WS_EX_WINDOWEDGE to every window with a caption and a
+    // sizing frame, whatever it was asked for; the request is exactly params.exStyle.
     if (!window) return;
-    // The system adds edge bits of its own to captioned windows; the window keeps
-    // exactly the extended style it was asked for.
-    SetWindowLongPtrA(window, GWL_EXSTYLE, static_cast<LONG_PTR>(params.exStyle));
     FormWindow& native = state_.forms[&form];
     native.window = window;
     state_.formOf[window] = &form;

@@ -25,6 +25,9 @@ HWND AskingWindow() {
 }
 
 constexpr int kInputWidth = 320;
+// The field's control id; tools that answer the box find the field by it. Apart
+// from IDOK and IDCANCEL, whose commands close the box.
+constexpr int kInputFieldId = 100;
 constexpr int kInputHeight = 130;
 
 struct InputState {
@@ -35,7 +38,8 @@ struct InputState {
 
 LRESULT CALLBACK InputBoxProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* input = reinterpret_cast<InputState*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (input && message == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+  const bool pressed = message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED;
+  if (input && pressed && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
     if (LOWORD(wParam) == IDOK) {
       char text[1024];
       GetWindowTextA(input->field, text, sizeof text);
@@ -91,7 +95,7 @@ public:
     InputState input;
     SetWindowLongPtrA(box, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&input));
     AddChild(box, "STATIC", prompt.c_str(), SS_LEFT | SS_NOPREFIX, -1, {10, 10, 290, 16});
-    input.field = AddChild(box, "EDIT", initial.c_str(), ES_AUTOHSCROLL | WS_TABSTOP, 1,
+    input.field = AddChild(box, "EDIT", initial.c_str(), ES_AUTOHSCROLL | WS_TABSTOP, kInputFieldId,
                            {10, 30, 290, 22}, WS_EX_CLIENTEDGE);
     AddChild(box, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, IDOK, {130, 64, 75, 25});
     AddChild(box, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, IDCANCEL, {215, 64, 75, 25});
