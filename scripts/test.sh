@@ -30,6 +30,8 @@ for arch in x86 x64; do
 done
 if command -v wine >/dev/null; then
   scripts/windows/wine-tests.sh build/release x64 x86
+  # The native windows, driven and photographed (build/screenshots/).
+  scripts/windows/native-windows-tests.sh build/release x64 x86
 else
   echo "SKIP: Wine is not installed, so the Windows builds were only checked statically"
 fi

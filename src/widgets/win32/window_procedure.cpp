@@ -4,8 +4,12 @@
 #include <windows.h>
 // After windows.h, which they build on.
 #include <commctrl.h>
+#include <shellapi.h>
 #include <windowsx.h>
 
+#include <string>
+
+#include "widgets/display_controls.h"
 #include "widgets/list_box.h"
 #include "widgets/slider.h"
 #include "widgets/spin_edit.h"
@@ -174,8 +178,25 @@ LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LP
     Control* control = WindowlessAt(*target.form, target.container, point);
     const bool click = control && control == pressed;
     pressed = nullptr;
-    if (click) UserClick(*control);
+    if (!click) return 0;
+    // A link opens its address once its click went through; the handler may have
+    // freed the form, so the address is taken first.
+    const auto* link = dynamic_cast<const LinkLabel*>(control);
+    const std::string url = link ? link->Url() : std::string();
+    if (UserClick(*control) && !url.empty())
+      ShellExecuteA(nullptr, "open", url.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
     return 0;
+  }
+  case WM_SETCURSOR: {
+    POINT point;
+    GetCursorPos(&point);
+    ScreenToClient(window, &point);
+    if (LOWORD(lParam) == HTCLIENT &&
+        dynamic_cast<LinkLabel*>(WindowlessAt(*target.form, target.container, point))) {
+      SetCursor(LoadCursor(nullptr, IDC_HAND));
+      return TRUE;
+    }
+    break;
   }
   case WM_COMMAND:
     if (lParam == 0) {
