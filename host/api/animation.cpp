@@ -71,4 +71,18 @@ std::optional<tsxVec3f> EvaluateLocation(const std::map<float, tsxVec3f>& keys, 
   return tsxVec3f{a.x + (b.x - a.x) * share, a.y + (b.y - a.y) * share, a.z + (b.z - a.z) * share};
 }
 
+std::vector<tsxVec3f> EvaluateVertices(const std::vector<tsxVec3f>& rest,
+                                       const std::map<std::pair<float, int>, tsxVec3f>& keys,
+                                       float time) {
+  std::map<int, std::map<float, tsxVec3f>> byVertex;
+  for (const auto& [key, position] : keys) {
+    if (key.second >= 0 && static_cast<std::size_t>(key.second) < rest.size())
+      byVertex[key.second][key.first] = position;
+  }
+  std::vector<tsxVec3f> mesh = rest;
+  for (const auto& [index, vertexKeys] : byVertex)
+    mesh[static_cast<std::size_t>(index)] = *EvaluateLocation(vertexKeys, time);
+  return mesh;
+}
+
 } // namespace qm::standin

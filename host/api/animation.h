@@ -44,4 +44,11 @@ std::pair<float, float> TimeRange(const std::vector<float>& times);
 // and the last key's after it. Nothing when there are no keys.
 std::optional<tsxVec3f> EvaluateLocation(const std::map<float, tsxVec3f>& keys, float time);
 
+// A mesh as its vertex keys give it at `time`: each vertex that has keys is where
+// its own keys put it (as EvaluateLocation does for a location), every other vertex
+// stays where `rest` has it. Keys for indices beyond `rest` are ignored.
+std::vector<tsxVec3f> EvaluateVertices(const std::vector<tsxVec3f>& rest,
+                                       const std::map<std::pair<float, int>, tsxVec3f>& keys,
+                                       float time);
+
 } // namespace qm::standin

@@ -2,6 +2,7 @@
 #include "api/host.h"
 
 #include <cmath>
+#include <string>
 
 namespace qm::standin {
 
@@ -58,6 +59,57 @@ public:
     TheHost().timeline.frameRate = framesPerSecond;
   }
 
+  void SetScale(tsxSOBJ* node, float scale) override {
+    if (!std::isfinite(scale)) throw EStandinError("a scale must be a finite number");
+    Live(node).scale = scale;
+  }
+
+  void SetVisible(tsxSOBJ* node, bool visible) override { Live(node).visible = visible; }
+
+  void GiveScript(tsxSOBJ* node) override { Live(node).script.present = true; }
+
+  void AddVertexKey(tsxSOBJ* node, float time, int index, tsxVec3f position) override {
+    Node& mesh = Live(node);
+    if (!mesh.script.present) throw EStandinError("only a node with a script takes keys");
+    if (mesh.kind != NodeKind::Polyhedron) throw EStandinError("only a mesh takes vertex keys");
+    if (index < 0 || static_cast<std::size_t>(index) >= mesh.vertices.size())
+      throw EStandinError("vertex " + std::to_string(index) + " is not in the mesh");
+    if (!std::isfinite(time)) throw EStandinError("a key time must be a finite number");
+    mesh.script.vertexKeys[{time, index}] = position;
+  }
+
+  void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) override {
+    Node& mesh = Live(node);
+    if (mesh.kind != NodeKind::Polyhedron) throw EStandinError("only a mesh has faces");
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+      if (faces[i].size() < 3)
+        throw EStandinError("face " + std::to_string(i) + " has fewer than three corners");
+      for (int corner : faces[i]) {
+        if (corner < 0 || static_cast<std::size_t>(corner) >= mesh.vertices.size())
+          throw EStandinError("face " + std::to_string(i) + " names vertex " +
+                              std::to_string(corner) + ", which the mesh does not have");
+      }
+    }
+    mesh.faces = faces;
+  }
+
+  void Delete(tsxSOBJ* node) override { TheScene().Delete(Live(node)); }
+
+  void Rename(tsxSOBJ* node, const std::string& name) override {
+    if (name.find('\0') != std::string::npos) throw EStandinError("a name cannot hold a NUL");
+    Live(node).name = name;
+  }
+
+  void SetActiveTime(float time) override {
+    if (!std::isfinite(time)) throw EStandinError("a time must be a finite number");
+    TheHost().SetActiveTime(time);
+  }
+
+  void RemoveLocationKey(tsxSOBJ* node, float time) override {
+    if (Live(node).script.locationKeys.erase(time) == 0)
+      throw EStandinError("the node " + Known(node).name + " has no location key at that time");
+  }
+
   std::vector<tsxSOBJ*> TopLevel() const override { return Handles(TheScene().TopLevel()); }
   std::vector<tsxSOBJ*> Children(tsxSOBJ* node) const override {
     return Handles(Known(node).children);
@@ -81,6 +133,7 @@ public:
   float Scale(tsxSOBJ* node) const override { return Known(node).scale; }
   bool Visible(tsxSOBJ* node) const override { return Known(node).visible; }
   std::vector<tsxVec3f> Vertices(tsxSOBJ* node) const override { return Known(node).vertices; }
+  std::vector<Face> Faces(tsxSOBJ* node) const override { return Known(node).faces; }
   bool HasScript(tsxSOBJ* node) const override { return Known(node).script.present; }
   int DrawCount(tsxSOBJ* node) const override { return Known(node).drawCount; }
 
@@ -98,6 +151,11 @@ public:
       keys.push_back({key.first, key.second, position});
     }
     return keys;
+  }
+
+  std::vector<tsxVec3f> AnimatedVertices(tsxSOBJ* node, float time) const override {
+    const Node& mesh = Known(node);
+    return EvaluateVertices(mesh.vertices, mesh.script.vertexKeys, time);
   }
 
   tsxSOBJ* Selection() const override {

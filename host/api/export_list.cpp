@@ -23,9 +23,11 @@ std::vector<std::string> HostApiNames() {
 }
 
 std::vector<std::string> TypedHostApiNames() {
-#define QM_TYPED_NAME(name, result, params) #name,
-  return {QM_HOST_API_TYPED(QM_TYPED_NAME)};
-#undef QM_TYPED_NAME
+  return {
+#define QM_HOST_FN(name, result, params) #name,
+#include "shell/host_functions.h"
+#undef QM_HOST_FN
+  };
 }
 
 namespace {

@@ -11,7 +11,7 @@ namespace qm::standin {
 
 // All host API names, tier by tier, in binding order.
 std::vector<std::string> HostApiNames();
-// The names that QM_HOST_API_TYPED declares: the functions the stand-in implements.
+// The names that shell/host_functions.h lists: the functions the stand-in implements.
 std::vector<std::string> TypedHostApiNames();
 
 // A version script that exports every host API name except `omitted`, and the

@@ -71,12 +71,7 @@ QM_STANDIN_EXPORT void tsxAnimSetActiveTime(float time) {
     call.Fail(CallStatus::BadArgument, "the time is not a finite number");
     return;
   }
-  TheHost().timeline.activeTime = time;
-  TheHost().scene.ForEachLive([time](Node& node) {
-    if (const auto location = EvaluateLocation(node.script.locationKeys, time)) {
-      node.location = *location;
-    }
-  });
+  TheHost().SetActiveTime(time);
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxAnimSetActiveTime);
 

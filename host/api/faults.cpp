@@ -3,9 +3,11 @@
 namespace qm::standin {
 
 bool IsTypedHostFunction(std::string_view name) {
-#define QM_TYPED_NAME(function, result, params) #function,
-  static constexpr std::string_view kNames[] = {QM_HOST_API_TYPED(QM_TYPED_NAME)};
-#undef QM_TYPED_NAME
+  static constexpr std::string_view kNames[] = {
+#define QM_HOST_FN(function, result, params) #function,
+#include "shell/host_functions.h"
+#undef QM_HOST_FN
+  };
   for (std::string_view typed : kNames) {
     if (typed == name) return true;
   }

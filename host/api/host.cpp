@@ -11,6 +11,15 @@ void Host::Reset() {
   sceneDrawCount = 0;
 }
 
+void Host::SetActiveTime(float time) {
+  timeline.activeTime = time;
+  scene.ForEachLive([time](Node& node) {
+    if (const auto location = EvaluateLocation(node.script.locationKeys, time)) {
+      node.location = *location;
+    }
+  });
+}
+
 Host& TheHost() {
   static Host host;
   return host;

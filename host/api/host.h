@@ -30,6 +30,9 @@ struct Host {
   int sceneDrawCount = 0;
 
   void Reset();
+  // The active time goes to `time` (finite), and every live node with location
+  // keys moves to where they put it then.
+  void SetActiveTime(float time);
 };
 
 Host& TheHost();

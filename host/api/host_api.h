@@ -6,7 +6,7 @@
 #include "shell/tsx_types.h"
 
 extern "C" {
-#define QM_STANDIN_DECLARE(name, result, params) result TSXAPI name params;
-QM_HOST_API_TYPED(QM_STANDIN_DECLARE)
-#undef QM_STANDIN_DECLARE
+#define QM_HOST_FN(name, result, params) result TSXAPI name params;
+#include "shell/host_functions.h"
+#undef QM_HOST_FN
 }

@@ -100,6 +100,7 @@ Node& Scene::CopyTree(const Node& node) {
   copy.scale = node.scale;
   copy.visible = node.visible;
   copy.vertices = node.vertices;
+  copy.faces = node.faces;
   for (ObjectId childId : node.children) {
     Node& child = CopyTree(Get(childId));
     child.parent = copy.id;

@@ -27,6 +27,7 @@ struct Node {
   float scale = 1.0f;
   bool visible = true;
   std::vector<tsxVec3f> vertices; // polyhedra only; the array the plug-in writes in place
+  std::vector<Face> faces;        // polyhedra only; indices into `vertices`
   std::vector<ObjectId> children; // groups only, in order
   ObjectId parent = 0;            // the group that holds it, or 0
   bool topLevel = false;          // in the scene's top-level list

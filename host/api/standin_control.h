@@ -54,6 +54,10 @@ inline constexpr int kTypeCodeLight = 203;
 inline constexpr int kTypeCodeMarker = 204;
 inline constexpr int kTypeCodeCamera = 205;
 
+// A polygon of a mesh: the indices of its corners in the mesh's vertex array, in
+// order around it, at least three.
+using Face = std::vector<int>;
+
 struct LocationKey {
   float time;
   tsxVec3f location;
@@ -158,6 +162,26 @@ public:
   virtual void AddLocationKey(tsxSOBJ* node, float time, tsxVec3f location) = 0;
   virtual void SetFrameRate(float framesPerSecond) = 0;
 
+  // --- what a user does in the host's own windows ---
+  // Deletes the node and everything below it, as tsxSobjDelete does.
+  virtual void Delete(tsxSOBJ* node) = 0;
+  virtual void Rename(tsxSOBJ* node, const std::string& name) = 0; // no NUL in the name
+  // Moves the active time (finite), which moves nodes with location keys, as
+  // tsxAnimSetActiveTime does.
+  virtual void SetActiveTime(float time) = 0;
+  // Removes the location key at exactly `time`; EStandinError when there is none.
+  virtual void RemoveLocationKey(tsxSOBJ* node, float time) = 0;
+  // What a saved scene records, built back: the uniform scale (finite), the
+  // visibility, a script, and a vertex key (as tsxSobjInsertFrame stores one; the
+  // node needs a script and must be a mesh with that vertex, the time finite).
+  virtual void SetScale(tsxSOBJ* node, float scale) = 0;
+  virtual void SetVisible(tsxSOBJ* node, bool visible) = 0;
+  virtual void GiveScript(tsxSOBJ* node) = 0;
+  virtual void AddVertexKey(tsxSOBJ* node, float time, int index, tsxVec3f position) = 0;
+  // Replaces a polyhedron's faces. Every face needs at least three corners, each an
+  // index into the mesh's vertices; otherwise EStandinError and nothing changes.
+  virtual void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) = 0;
+
   // --- reading back ---
   virtual std::vector<tsxSOBJ*> TopLevel() const = 0;
   virtual std::vector<tsxSOBJ*> Children(tsxSOBJ* node) const = 0;
@@ -171,9 +195,14 @@ public:
   virtual float Scale(tsxSOBJ* node) const = 0; // product of all uniform scalings, from 1
   virtual bool Visible(tsxSOBJ* node) const = 0;
   virtual std::vector<tsxVec3f> Vertices(tsxSOBJ* node) const = 0;
+  virtual std::vector<Face> Faces(tsxSOBJ* node) const = 0; // empty for non-meshes
   virtual bool HasScript(tsxSOBJ* node) const = 0;
   virtual std::vector<LocationKey> LocationKeys(tsxSOBJ* node) const = 0; // by time
   virtual std::vector<VertexKey> VertexKeys(tsxSOBJ* node) const = 0;     // by time, index
+  // The mesh as the host shows it at `time` while playing: each vertex with vertex
+  // keys interpolated linearly between its keys (held before the first and after the
+  // last), every other vertex as the array has it. The array itself is not changed.
+  virtual std::vector<tsxVec3f> AnimatedVertices(tsxSOBJ* node, float time) const = 0;
   virtual int DrawCount(tsxSOBJ* node) const = 0; // tsxGNodeDraw calls for the node
   virtual tsxSOBJ* Selection() const = 0;
   virtual float ActiveTime() const = 0;

@@ -2,7 +2,7 @@
 //
 // Each definition is written out by hand with QM_STANDIN_EXPORT and followed by
 // QM_STANDIN_CHECK_SIGNATURE(name), which fails the build unless the function has
-// exactly the type that QM_HOST_API_TYPED declares for it.
+// exactly the type that shell/host_functions.h declares for it.
 #pragma once
 
 #include "api/export.h"
@@ -11,11 +11,11 @@
 #include <type_traits>
 
 namespace qm::standin::signature {
-#define QM_STANDIN_SIGNATURE(name, result, params) using name = result(TSXAPI*) params;
-QM_HOST_API_TYPED(QM_STANDIN_SIGNATURE)
-#undef QM_STANDIN_SIGNATURE
+#define QM_HOST_FN(name, result, params) using name = result(TSXAPI*) params;
+#include "shell/host_functions.h"
+#undef QM_HOST_FN
 } // namespace qm::standin::signature
 
 #define QM_STANDIN_CHECK_SIGNATURE(name)                                                           \
   static_assert(std::is_same_v<decltype(&::name), ::qm::standin::signature::name>,                 \
-                #name " must have the type that QM_HOST_API_TYPED declares")
+                #name " must have the type that shell/host_functions.h declares")

@@ -5,6 +5,7 @@
 #include "platform/exception.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace qm::host {
@@ -21,6 +22,7 @@ enum class Command {
 
 struct Invocation {
   bool help = false;
+  bool version = false;
   std::string modulePath;
   std::vector<Command> commands;
   // The text of each Automation command, in order: the argument after "auto"
@@ -29,21 +31,30 @@ struct Invocation {
   std::vector<std::string> automation;
   // The scenario script given with --script, which takes the place of commands.
   std::string scriptPath;
+  // The scene file given with --scene, loaded before anything else.
+  std::string scenePath;
+  // OBJ files given with --import, imported before the first step, in order.
+  std::vector<std::string> imports;
+  // --shading, --frames, --cell-size as render-option settings ("shading", "flat").
+  std::vector<std::pair<std::string, std::string>> renderOptions;
+  // The contact sheet that --render asks for after the last step.
+  std::string renderPath;
   // --unregistered: the steps run without tsxGetData first, as a host that calls a
   // plug-in out of order would; the plug-in then reports its errors and raises them.
   bool unregistered = false;
 };
 
-// Parses the arguments after the program name: MODULE [COMMAND...],
-// MODULE --script FILE, or --help; --unregistered may follow MODULE.
+// Parses the arguments after the program name: MODULE [OPTION...] [COMMAND...],
+// --help or --version. An argument that starts with "-" and is no option is an error.
 Invocation ParseArguments(const std::vector<std::string>& arguments);
+
+// The usage text: the forms, the options and the script commands.
+std::string Usage();
 
 // The command's word on the command line ("click").
 const char* CommandWord(Command command);
 
-inline constexpr const char* kUsage =
-    "usage: qmhost MODULE [--unregistered] [click|rightclick|deactivate|auto COMMAND]...\n"
-    "       qmhost MODULE [--unregistered] --script FILE\n"
-    "       qmhost --help\n";
+// What --version answers.
+std::string VersionText();
 
 } // namespace qm::host

@@ -4,6 +4,7 @@
 #include "io/scene_file.h"
 
 #include <filesystem>
+#include <set>
 
 namespace qm::host {
 
@@ -14,6 +15,16 @@ tsxSOBJ* FindNode(const standin::Control& host, const std::string& name) {
   if (node == nullptr) throw EHostStepError("the scene has no top-level node \"" + name + "\"");
   return node;
 }
+
+tsxSOBJ* FindBelow(const standin::Control& host, tsxSOBJ* group, const std::string& name) {
+  for (tsxSOBJ* child : host.Children(group)) {
+    if (host.Name(child) == name) return child;
+    if (tsxSOBJ* found = FindBelow(host, child, name)) return found;
+  }
+  return nullptr;
+}
+
+} // namespace
 
 const char* KindWord(standin::NodeKind kind) {
   switch (kind) {
@@ -26,12 +37,41 @@ const char* KindWord(standin::NodeKind kind) {
   return "?";
 }
 
-} // namespace
+tsxSOBJ* FindAnyNode(const standin::Control& host, const std::string& name) {
+  if (tsxSOBJ* top = host.FindTopLevel(name)) return top;
+  for (tsxSOBJ* node : host.TopLevel()) {
+    if (tsxSOBJ* found = FindBelow(host, node, name)) return found;
+  }
+  throw EHostStepError("the scene has no node \"" + name + "\"");
+}
+
+tsxSOBJ* FindMesh(const standin::Control& host, const std::string& name) {
+  tsxSOBJ* node = FindAnyNode(host, name);
+  const standin::NodeKind kind = host.Kind(node);
+  if (kind != standin::NodeKind::Polyhedron)
+    throw EHostStepError("the node \"" + name + "\" is a " + KindWord(kind) + ", not a mesh");
+  return node;
+}
 
 std::string ResolvePath(const std::string& folder, const std::string& file) {
   const std::filesystem::path path(file);
   if (folder.empty() || path.is_absolute()) return file;
   return (std::filesystem::path(folder) / path).string();
+}
+
+std::vector<io::Vec3> PlainVertices(const std::vector<tsxVec3f>& vertices) {
+  std::vector<io::Vec3> plain;
+  plain.reserve(vertices.size());
+  for (const tsxVec3f& v : vertices)
+    plain.push_back({v.x, v.y, v.z});
+  return plain;
+}
+
+std::vector<float> VertexKeyFrames(const standin::Control& host, tsxSOBJ* node) {
+  std::set<float> frames;
+  for (const standin::VertexKey& key : host.VertexKeys(node))
+    frames.insert(key.time);
+  return {frames.begin(), frames.end()};
 }
 
 std::string CountText(std::size_t count, const char* one, const char* many) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "api/standin_control.h"
+#include "io/scene_description.h"
 #include "platform/exception.h"
 
 #include <ostream>
@@ -17,6 +18,23 @@ QM_DECLARE_EXCEPTION(EHostStepError, Exception);
 
 // `file` as it is reached from `folder`: itself when absolute or when folder is "".
 std::string ResolvePath(const std::string& folder, const std::string& file);
+
+// The first node named exactly `name`: at the top level first, then inside groups,
+// depth first in order (the set-up's channel nulls sit in its group). Throws
+// EHostStepError when the scene has none.
+tsxSOBJ* FindAnyNode(const standin::Control& host, const std::string& name);
+
+// The same, and it must be a mesh.
+tsxSOBJ* FindMesh(const standin::Control& host, const std::string& name);
+
+// "mesh", "group", "marker".
+const char* KindWord(standin::NodeKind kind);
+
+// The host's vertices as the io library's plain coordinates.
+std::vector<io::Vec3> PlainVertices(const std::vector<tsxVec3f>& vertices);
+
+// The distinct times at which the node has vertex keys, ascending.
+std::vector<float> VertexKeyFrames(const standin::Control& host, tsxSOBJ* node);
 
 // "1 vertex", "36 vertices".
 std::string CountText(std::size_t count, const char* one, const char* many);

@@ -4,8 +4,9 @@
 // module of that name already loaded). On Windows it lends the plug-in a real,
 // hidden main window and dispatches its messages between calls into the plug-in.
 //
-//   qmhost MODULE [--unregistered] [click|rightclick|deactivate|auto COMMAND]...
-//   qmhost MODULE [--unregistered] --script FILE
+//   qmhost MODULE [OPTION]... [click|rightclick|deactivate|auto COMMAND]...
+//   qmhost MODULE [OPTION]... --script FILE
+//   qmhost --help | --version
 //
 // Exit status: 0 when the plug-in registered, no entry point raised an error and
 // every step of the script went through; 1 when the module could not be loaded,
@@ -31,14 +32,19 @@ int main(int argc, char** argv) {
   try {
     invocation = ParseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (invocation.help) {
-      std::cout << kUsage;
+      std::cout << Usage();
+      return 0;
+    }
+    if (invocation.version) {
+      std::cout << VersionText();
       return 0;
     }
     script = invocation.scriptPath.empty()
                  ? ScriptFromCommands(invocation.commands, invocation.automation)
                  : ReadScript(invocation.scriptPath);
+    AddOptionSteps(invocation, script);
   } catch (const EUsageError& error) {
-    std::cerr << "qmhost: " << error.what() << "\n" << kUsage;
+    std::cerr << "qmhost: " << error.what() << "\n" << Usage();
     return 2;
   } catch (const EScriptError& error) {
     std::cerr << "qmhost: " << error.what() << "\n";

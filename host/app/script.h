@@ -16,6 +16,9 @@
 //   save FILE                           write the scene (relative to the working folder)
 //   expect TEXT                         the previous command printed a line TEXT
 //   expect-reply [TEXT]                 the last auto command's reply is TEXT
+//
+// and what a user does in the host's own windows, and checks of the host's state;
+// docs/scenarios.md lists them all (kCommandHelp below, for --help).
 #pragma once
 
 #include "app/arguments.h"
@@ -23,6 +26,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm::host {
@@ -43,12 +47,42 @@ enum class StepKind {
   Save,
   Expect,
   ExpectReply,
+  Import,
+  Delete,
+  Rename,
+  Frame,
+  FrameRate,
+  KeyPut,
+  KeyMove,
+  KeyRemove,
+  Play,
+  ExpectVertex,
+  ExpectLocation,
+  ExpectKeys,
+  ExpectVisible,
+  ExpectNode,
+  ExportAnimation,
+  ExportSetup,
+  RenderOption,
+  Render,
+  Stage,
 };
 
 struct Step {
+  Step() = default;
+  Step(StepKind kind, std::string argument, std::string where)
+      : kind(kind), argument(std::move(argument)), where(std::move(where)) {}
+
   StepKind kind = StepKind::Click;
   std::string argument; // empty for the commands that take none
   std::string where;    // "demo.qms:12", or "argument 3" for the command line
+  // The argument taken apart, for the steps that take numbers and names or two
+  // parts: the numbers (frames of play too) in order, the node's name, and the other
+  // part (the right side of "A -> B", or a word such as "vertex"). Steps whose
+  // argument is one text leave them empty.
+  std::vector<float> numbers;
+  std::string name;
+  std::string other;
 
   bool operator==(const Step&) const = default;
 };
@@ -61,12 +95,20 @@ struct Script {
 // The command word of a step ("print-mesh").
 const char* StepWord(StepKind kind);
 
+// One line per script command with its argument's form, for --help.
+std::string CommandHelp();
+
 // Parses a script's text. `path` names the script in messages and gives the folder
 // for relative scene files.
 Script ParseScript(std::string_view text, const std::string& path);
 
 // Reads and parses a script file.
 Script ReadScript(const std::string& path);
+
+// Puts the steps that the command line's options stand for around the script's:
+// the scene of --scene, an import per --import and a render-option per picture option before the
+// first step (paths from the working folder), and a render for --render after the last.
+void AddOptionSteps(const Invocation& invocation, Script& script);
 
 // The steps that qmhost's command-line commands stand for.
 Script ScriptFromCommands(const std::vector<Command>& commands,

@@ -1,8 +1,12 @@
 #include "app/session.h"
 
 #include "app/checks.h"
+#include "app/edit_steps.h"
+#include "app/export_steps.h"
 #include "app/host_steps.h"
 #include "app/registration_block.h"
+#include "app/render_steps.h"
+#include "app/state_checks.h"
 
 #include <algorithm>
 #include <exception>
@@ -36,6 +40,12 @@ void PrintReply(const std::string& reply, std::ostream& out) {
   }
 }
 
+bool IsStateCheck(StepKind kind) {
+  return kind == StepKind::ExpectVertex || kind == StepKind::ExpectLocation ||
+         kind == StepKind::ExpectKeys || kind == StepKind::ExpectVisible ||
+         kind == StepKind::ExpectNode;
+}
+
 // The steps in their order, with what the checks look back at.
 class Runner {
 public:
@@ -49,6 +59,10 @@ public:
       Check(step);
       return true;
     }
+    if (IsStateCheck(step.kind)) {
+      CheckHostState(host_, step);
+      return true;
+    }
     std::ostringstream printed;
     const bool ok = RunAction(step, printed);
     out << printed.str();
@@ -57,6 +71,9 @@ public:
                     printed.str()};
     return ok;
   }
+
+  // The files that the steps wrote, with what each holds, in order.
+  const std::vector<std::pair<std::string, std::string>>& Outputs() const { return outputs_; }
 
 private:
   struct Printed {
@@ -90,9 +107,40 @@ private:
     case StepKind::Select: SelectNode(host_, step.argument, out); return true;
     case StepKind::PrintMesh: PrintMesh(host_, step.argument, out); return true;
     case StepKind::PrintScene: PrintScene(host_, out); return true;
-    case StepKind::Save: SaveScene(host_, step.argument, out); return true;
+    case StepKind::Save:
+      SaveScene(host_, step.argument, out);
+      outputs_.push_back({step.argument, "scene"});
+      return true;
+    case StepKind::Stage: out << "== " << step.argument << "\n"; return true;
+    case StepKind::Import: ImportMeshes(host_, step, script_.folder, out); return true;
+    case StepKind::Delete: DeleteNode(host_, step, out); return true;
+    case StepKind::Rename: RenameNode(host_, step, out); return true;
+    case StepKind::Frame: SetFrame(host_, step, out); return true;
+    case StepKind::FrameRate: SetFrameRate(host_, step, out); return true;
+    case StepKind::KeyPut: PutKey(host_, step, out); return true;
+    case StepKind::KeyMove: MoveKey(host_, step, out); return true;
+    case StepKind::KeyRemove: RemoveKey(host_, step, out); return true;
+    case StepKind::Play: Play(host_, step, out); return true;
+    case StepKind::ExportAnimation:
+      ExportAnimation(host_, step, out);
+      outputs_.push_back({step.other, "glTF, the recorded animation of " + step.name});
+      return true;
+    case StepKind::ExportSetup:
+      ExportSetup(host_, step, out);
+      outputs_.push_back({step.argument, "glTF, the morph set-up"});
+      return true;
+    case StepKind::RenderOption: SetRenderOption(render_, step, out); return true;
+    case StepKind::Render:
+      RenderContactSheet(host_, render_, step, out);
+      outputs_.push_back({step.argument, "PNG, the contact sheet"});
+      return true;
     case StepKind::Expect:
-    case StepKind::ExpectReply: break;
+    case StepKind::ExpectReply:
+    case StepKind::ExpectVertex:
+    case StepKind::ExpectLocation:
+    case StepKind::ExpectKeys:
+    case StepKind::ExpectVisible:
+    case StepKind::ExpectNode: break;
     }
     return true;
   }
@@ -132,6 +180,8 @@ private:
   PluginModule& module_;
   const Script& script_;
   standin::Control& host_;
+  RenderSettings render_;
+  std::vector<std::pair<std::string, std::string>> outputs_;
   std::optional<Printed> last_;
   std::optional<Reply> reply_;
 };
@@ -184,6 +234,12 @@ SessionOutcome RunSession(PluginModule& module, const Script& script, standin::C
       outcome.failed = true;
       break;
     }
+  }
+  // Where the results are, so that a user need not look for them in the steps above.
+  if (!runner.Outputs().empty()) {
+    out << "host: wrote " << CountText(runner.Outputs().size(), "file", "files") << "\n";
+    for (const auto& [path, what] : runner.Outputs())
+      out << "  " << path << " (" << what << ")\n";
   }
   return outcome;
 }

@@ -19,6 +19,12 @@ namespace qm::io {
 QM_DECLARE_EXCEPTION(ESceneFileError, Exception);
 
 using Vec3 = std::array<float, 3>; // x, y, z
+using Face = std::vector<int>;     // corner indices into a mesh's vertices, at least three
+
+// The version of the scene format that qmhost writes. 1: no faces (files of version 1
+// have no "version" member); 2: meshes may have "faces". Files of any version up to
+// this one load.
+inline constexpr int kSceneFormatVersion = 2;
 
 enum class NodeKind { Mesh, Group, Light, Camera, Marker };
 
@@ -40,6 +46,7 @@ struct Node {
   std::string name;
   Vec3 location{};
   std::vector<Vec3> vertices; // meshes only
+  std::vector<Face> faces;    // meshes only; possibly none
   std::vector<Node> children; // groups only
 
   // What the host records on a node as the plug-in works on it. A saved scene holds

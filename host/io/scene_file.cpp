@@ -1,5 +1,7 @@
 #include "io/scene_file.h"
 
+#include "io/atomic_file.h"
+
 #include "io/scene_host.h"
 #include "io/scene_json.h"
 #include "io/scene_writer.h"
@@ -46,27 +48,14 @@ void SaveSceneFile(const standin::Control& host, const std::string& path) {
   } catch (const ESceneFileError& error) {
     throw ESceneFileError(path + ": " + error.Message());
   }
-  const std::string temporary = path + ".tmp";
-  {
+  WriteAtomically<ESceneFileError>(path, [&](const std::string& temporary) {
     errno = 0;
     std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
     if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
     file << text;
     file.close();
-    if (!file) {
-      const std::string why = SystemError();
-      std::remove(temporary.c_str());
-      throw ESceneFileError(path + ": cannot be written: " + why);
-    }
-  }
-  // std::filesystem::rename replaces an existing file on every system (the C
-  // library's rename refuses to on Windows).
-  std::error_code renamed;
-  std::filesystem::rename(temporary, path, renamed);
-  if (renamed) {
-    std::remove(temporary.c_str());
-    throw ESceneFileError(path + ": cannot be written: " + renamed.message());
-  }
+    if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
+  });
 }
 
 } // namespace qm::io

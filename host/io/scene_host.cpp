@@ -11,15 +11,15 @@ void CheckNode(const Node& node, const std::string& path, const std::string& fil
     throw ESceneFileError(fileName + ": " + path + "." + member + ": " + why + " (node \"" +
                           node.name + "\")");
   };
-  if (node.scale != 1)
-    refuse("scale",
-           FloatText(node.scale) + " cannot be built: the host makes every node at scale 1");
-  if (!node.visible)
-    refuse("visible", "a hidden node cannot be built: the host makes nodes visible");
-  if (node.script && node.locationKeys.empty())
-    refuse("script", "a script cannot be built without location keys, which bring one");
-  if (!node.vertexKeys.empty())
-    refuse("vertexKeys", "vertex keys cannot be built: only the plug-in records them");
+  if (!node.vertexKeys.empty() && node.kind != NodeKind::Mesh)
+    refuse("vertexKeys", "only a mesh takes vertex keys");
+  for (std::size_t i = 0; i < node.vertexKeys.size(); ++i) {
+    const VertexKey& key = node.vertexKeys[i];
+    if (static_cast<std::size_t>(key.index) >= node.vertices.size())
+      refuse("vertexKeys[" + std::to_string(i) + "].index",
+             "vertex " + std::to_string(key.index) + " is beyond the mesh's " +
+                 std::to_string(node.vertices.size()) + " vertices");
+  }
   for (std::size_t i = 0; i < node.children.size(); ++i)
     CheckNode(node.children[i], path + ".children[" + std::to_string(i) + "]", fileName);
 }
@@ -35,6 +35,7 @@ tsxSOBJ* BuildNode(standin::Control& host, const Node& node) {
     for (const Vec3& v : node.vertices)
       vertices.push_back(ToHost(v));
     made = host.CreatePolyhedron(node.name, vertices);
+    if (!node.faces.empty()) host.SetFaces(made, node.faces);
     break;
   }
   case NodeKind::Group: {
@@ -49,8 +50,14 @@ tsxSOBJ* BuildNode(standin::Control& host, const Node& node) {
   case NodeKind::Marker: made = host.CreateMarker(node.name); break;
   }
   host.SetLocation(made, ToHost(node.location));
+  if (node.scale != 1) host.SetScale(made, node.scale);
+  if (!node.visible) host.SetVisible(made, false);
+  if (node.script) host.GiveScript(made);
   for (const LocationKey& key : node.locationKeys)
     host.AddLocationKey(made, key.time, ToHost(key.location));
+  if (!node.vertexKeys.empty()) host.GiveScript(made); // keys bring a script, as location keys do
+  for (const VertexKey& key : node.vertexKeys)
+    host.AddVertexKey(made, key.time, key.index, ToHost(key.position));
   return made;
 }
 
@@ -75,6 +82,7 @@ Node ReadNode(const standin::Control& host, tsxSOBJ* handle) {
   if (node.kind == NodeKind::Mesh) {
     for (const tsxVec3f& v : host.Vertices(handle))
       node.vertices.push_back(FromHost(v));
+    node.faces = host.Faces(handle);
   }
   if (node.kind == NodeKind::Group) {
     for (tsxSOBJ* child : host.Children(handle))
@@ -94,7 +102,13 @@ void BuildScene(standin::Control& host, const Scene& scene) {
   host.Reset();
   if (scene.frameRate) host.SetFrameRate(*scene.frameRate);
   for (const Node& node : scene.nodes)
-    host.AddToScene(BuildNode(host, node));
+    AddNode(host, node);
+}
+
+tsxSOBJ* AddNode(standin::Control& host, const Node& node) {
+  tsxSOBJ* made = BuildNode(host, node);
+  host.AddToScene(made);
+  return made;
 }
 
 Scene ReadScene(const standin::Control& host) {

@@ -9,9 +9,9 @@
 
 namespace qm::io {
 
-// Refuses what the control interface cannot build, naming the place: a scale other
-// than 1, a hidden node, a script without location keys, vertex keys. A saved scene
-// records these as the plug-in left them; loading it would quietly lose them.
+// Refuses what the host cannot build, naming the place: vertex keys on a node that
+// is not a mesh, or for a vertex the mesh does not have. Everything else that a saved
+// scene records (scale, visibility, scripts, keys) is built back as it was.
 // `fileName` prefixes the message.
 void CheckBuildable(const Scene& scene, const std::string& fileName);
 
@@ -19,6 +19,10 @@ void CheckBuildable(const Scene& scene, const std::string& fileName);
 // rate, call log and faults too), sets the frame rate if given, then builds the
 // nodes in order and adds them at top level. Call CheckBuildable first.
 void BuildScene(standin::Control& host, const Scene& scene);
+
+// Builds `node` (with its children) and appends it at the host's top level, beside
+// what is there. Returns its handle.
+tsxSOBJ* AddNode(standin::Control& host, const Node& node);
 
 // The host's scene as it stands: frame rate and top-level nodes, each with its
 // location, scale, visibility, script, keys, vertices and children.

@@ -49,8 +49,18 @@ public:
 
   Scene ReadScene(const Json& root) const {
     if (!root.is_object()) Fail({}, "expected an object with \"nodes\" (and \"frameRate\")");
-    RefuseUnknown(root, {}, {"frameRate", "nodes"}, "a scene");
+    RefuseUnknown(root, {}, {"version", "frameRate", "nodes"}, "a scene");
     Scene scene;
+    if (const auto version = root.find("version"); version != root.end()) {
+      const Place where = Place{}.Member("version");
+      if (!version->is_number_integer() || version->get<std::int64_t>() < 1)
+        Fail(where, "expected the format's version, a whole number from 1");
+      // A newer file may hold what this reader would drop without a word.
+      if (version->get<std::int64_t>() > kSceneFormatVersion)
+        Fail(where, "version " + std::to_string(version->get<std::int64_t>()) +
+                        " is newer than this qmhost reads (up to " +
+                        std::to_string(kSceneFormatVersion) + ")");
+    }
     if (const auto rate = root.find("frameRate"); rate != root.end()) {
       const float value = Number(*rate, Place{}.Member("frameRate"));
       if (!(value > 0)) Fail(Place{}.Member("frameRate"), "must be above 0");
@@ -84,7 +94,7 @@ private:
 
     std::set<std::string> known{"kind",    "name",   "location",     "scale",
                                 "visible", "script", "locationKeys", "vertexKeys"};
-    if (node.kind == NodeKind::Mesh) known.insert("vertices");
+    if (node.kind == NodeKind::Mesh) known.insert({"vertices", "faces"});
     if (node.kind == NodeKind::Group) known.insert("children");
     RefuseUnknown(value, place, known, std::string("a ") + KindWord(node.kind));
 
@@ -96,6 +106,8 @@ private:
       if (!list.is_array()) Fail(where, "expected a list of vertices [x, y, z]");
       for (std::size_t i = 0; i < list.size(); ++i)
         node.vertices.push_back(Vector(list[i], where.Index(i)));
+      if (const auto faces = value.find("faces"); faces != value.end())
+        node.faces = Faces(*faces, place.Member("faces"), node.vertices.size());
     }
     if (node.kind == NodeKind::Group) {
       if (depth >= kMaxGroupDepth)
@@ -149,6 +161,27 @@ private:
         node.vertexKeys.push_back(read);
       }
     }
+  }
+
+  std::vector<Face> Faces(const Json& list, const Place& where, std::size_t vertexCount) const {
+    if (!list.is_array()) Fail(where, "expected a list of faces, each a list of vertex indices");
+    std::vector<Face> faces;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      const Place facePlace = where.Index(i);
+      const Json& corners = list[i];
+      if (!corners.is_array() || corners.size() < 3)
+        Fail(facePlace, "expected a face, a list of at least three vertex indices");
+      Face face;
+      for (std::size_t c = 0; c < corners.size(); ++c) {
+        const int corner = Index(corners[c], facePlace.Index(c));
+        if (static_cast<std::size_t>(corner) >= vertexCount)
+          Fail(facePlace.Index(c), "vertex " + std::to_string(corner) + " is beyond the mesh's " +
+                                       std::to_string(vertexCount) + " vertices");
+        face.push_back(corner);
+      }
+      faces.push_back(std::move(face));
+    }
+    return faces;
   }
 
   const Json& Required(const Json& object, const Place& place, const char* key) const {

@@ -14,7 +14,7 @@ namespace {
 class Writer {
 public:
   std::string Write(const Scene& scene) {
-    out_ << "{\n";
+    out_ << "{\n  \"version\": " << kSceneFormatVersion << ",\n";
     if (scene.frameRate)
       out_ << "  \"frameRate\": " << Number(*scene.frameRate, "frameRate") << ",\n";
     out_ << "  \"nodes\": [";
@@ -71,6 +71,16 @@ private:
       }
       if (!node.vertices.empty()) out_ << "\n" << pad;
       out_ << "]";
+      if (!node.faces.empty()) {
+        out_ << ",\n" << pad << "\"faces\": [";
+        for (std::size_t i = 0; i < node.faces.size(); ++i) {
+          out_ << (i == 0 ? "\n" : ",\n") << pad << "  [";
+          for (std::size_t c = 0; c < node.faces[i].size(); ++c)
+            out_ << (c == 0 ? "" : ", ") << node.faces[i][c];
+          out_ << "]";
+        }
+        out_ << "\n" << pad << "]";
+      }
     }
     if (node.kind == NodeKind::Group) {
       out_ << ",\n" << pad << "\"children\": [";
@@ -91,14 +101,14 @@ private:
     return FloatText(value);
   }
 
-  // Appended piece by piece: one expression of + on temporaries draws a false
-  // -Wrestrict warning from GCC 12.
   static std::string Vector(const Vec3& v, const std::string& path) {
-    std::string text = "[";
-    for (int i = 0; i < 3; ++i) {
-      if (i > 0) text += ", ";
-      text += Number(v[i], path + "[" + std::to_string(i) + "]");
-    }
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + text.
+    std::string text("[");
+    text += Number(v[0], path + "[0]");
+    text += ", ";
+    text += Number(v[1], path + "[1]");
+    text += ", ";
+    text += Number(v[2], path + "[2]");
     text += "]";
     return text;
   }

@@ -8,35 +8,36 @@
 
 #include <cstdint>
 
+#include "animation/animation_panel.h"
 #include "shell/tsx_types.h"
 
-namespace qm {
-
-class TForm1;
+namespace qm::animation {
 
 // True once New Morph or a load has given the panel a morph information object to
 // key on. Before that, keying, removing, reading back and navigating do nothing, so
 // that no empty handle reaches the host.
 bool HasSetUp();
 
-// The current frame: the frame field's value as typed (a typed frame is brought into
-// 0..99999 only when the field is left).
-std::int32_t CurrentFrame(const TForm1& panel);
 // A frame as the host takes times.
 float HostTime(std::int32_t frame);
 // True when the channel null has a null key exactly at `frame`.
 bool NullKeyedAt(tsxSOBJ* null, std::int32_t frame);
 
-// Keys every non-zero weight at the current frame as the location (0, 0, weight) of
-// its channel null. A weight of 0 (the original's minimum 1) is not keyed: its
-// channel's key at the frame, if any, is removed, so that the frame reads back
-// exactly the weights keyed now.
-void setnullframe(TForm1& panel);
-// Removes the null keys of all twenty channels at the current frame.
-void Unsetnullframe(TForm1& panel);
-// Sets the twenty sliders to the weights keyed at the current frame (0 without a key,
-// which the original's slider shows as 1) with Auto Update off, so that no blend runs,
-// and shows the key indicator when some channel null has a key there.
-void getposfromobj(TForm1& panel);
+// setnullframe: keys every non-zero weight at the current frame as the location
+// (0, 0, weight) of its channel null. A weight of 0 (the original's minimum 1) is not
+// keyed: its channel's key at the frame, if any, is removed, so that the frame reads
+// back exactly the weights keyed now.
+void KeyWeights(AnimationPanel& panel);
+// Unsetnullframe: removes the null keys of all twenty channels at the current frame.
+void RemoveWeightKeys(AnimationPanel& panel);
+// The unset button: hides the key indicator and removes the vertex keys of the
+// animated object and the null keys at the current frame.
+void UnsetFrame(AnimationPanel& panel);
+// getposfromobj: sets the twenty sliders to the weights keyed at the current frame (0
+// without a key, which the original's slider shows as 1) without running a blend, and
+// shows the key indicator when some channel null has a key there.
+void ReadBackWeights(AnimationPanel& panel);
+// A change of the frame field: shows the time code and reads the weights back.
+void ShowFrame(AnimationPanel& panel);
 
-} // namespace qm
+} // namespace qm::animation

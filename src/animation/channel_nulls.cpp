@@ -1,13 +1,13 @@
 #include "animation/channel_nulls.h"
 
-#include "platform/exception.h"
+#include <array>
 
 #include "animation/morph_info.h"
 #include "morph/object_name.h"
+#include "platform/exception.h"
 #include "shell/host_api.h"
-#include "ui/control_panel.h"
 
-namespace qm {
+namespace qm::animation {
 namespace {
 
 // The channel nulls are cubes too small to see: made at 1e-6 and scaled by 1e-6.
@@ -15,7 +15,7 @@ constexpr float kNullSize = 1e-6f;
 
 } // namespace
 
-void createnulls() {
+void CreateChannelNulls() {
   // The seed cube starts the group and leaves it again once the nulls are in.
   tsxSOBJ* group = tsxCreateCube(1, kNullSize, kNullSize, kNullSize);
   std::array<tsxSOBJ*, morph::kChannelCount> nulls{};
@@ -39,19 +39,17 @@ std::string ChannelNullName(int channel, const std::string& caption) {
   return "Ch" + std::to_string(channel) + "-" + caption;
 }
 
-void namenulls() {
-  if (!Form1) return;
+void NameChannelNulls(const morph::MorphPanel& panel) {
   for (int k = 0; k < morph::kChannelCount; ++k) {
     tsxSOBJ* null = nullobj[static_cast<std::size_t>(k)];
-    if (null)
-      SetName(null, ChannelNullName(k, Form1->btnsel[static_cast<std::size_t>(k)]->Caption()));
+    if (null) SetName(null, ChannelNullName(k, panel.Caption(k)));
   }
 }
 
-} // namespace qm
+morph::CaptureResult CaptureIntoChannel(morph::MorphPanel& panel, int channel) {
+  morph::CaptureResult result = morph::CaptureSelection(panel, channel);
+  if (result.captured && !panel.Flags().loadingsetup) NameChannelNulls(panel);
+  return result;
+}
 
-namespace qm {
-
-void TForm1::Update1Click() { namenulls(); }
-
-} // namespace qm
+} // namespace qm::animation

@@ -2,7 +2,6 @@
 
 #include "morph/object_name.h"
 #include "shell/host_api.h"
-#include "ui/list_dialog.h"
 
 namespace qm::scene {
 
@@ -22,19 +21,13 @@ tsxSOBJ* FindTopLevel(const std::string& name) {
   return found;
 }
 
-void ListTopLevelNames(widgets::ListBox& list) {
-  list.ClearItems();
+std::vector<std::string> TopLevelNames() {
+  std::vector<std::string> names;
   WalkTopLevel([&](tsxSOBJ* node) {
-    list.AddItem(GetName(node));
+    names.push_back(GetName(node));
     return true;
   });
+  return names;
 }
 
 } // namespace qm::scene
-
-namespace qm {
-
-// Both list dialogs show the scene the same way.
-void TListDialog::parsescene() { scene::ListTopLevelNames(*ListBox1); }
-
-} // namespace qm

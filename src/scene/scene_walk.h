@@ -3,9 +3,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "shell/tsx_types.h"
-#include "widgets/list_box.h"
 
 namespace qm::scene {
 
@@ -19,8 +19,8 @@ void WalkTopLevel(const std::function<bool(tsxSOBJ*)>& visit);
 // count), or null.
 tsxSOBJ* FindTopLevel(const std::string& name);
 
-// Empties `list` and appends the name of every node of the walk, in order: nothing
-// filtered out, nothing sorted, a name that occurs twice listed twice.
-void ListTopLevelNames(widgets::ListBox& list);
+// The name of every node of the walk, in order: nothing filtered out, nothing sorted,
+// a name that occurs twice listed twice.
+std::vector<std::string> TopLevelNames();
 
 } // namespace qm::scene

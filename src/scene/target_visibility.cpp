@@ -1,28 +1,20 @@
-// Hiding the captured objects together, and locking the select buttons.
+#include "scene/target_visibility.h"
+
 #include <cstddef>
 
 #include "morph/channel_set.h"
 #include "shell/host_api.h"
-#include "ui/control_panel.h"
 
-namespace qm {
+namespace qm::scene {
 
-void TForm1::HideTargets1Click() {
-  const bool hide = !HideTargets1->Checked();
+void SetTargetsHidden(const morph::MorphPanel& panel, bool hide) {
   for (int k = 0; k < morph::kChannelCount; ++k) {
     tsxSOBJ* object = channelobj[static_cast<std::size_t>(k)];
     // An empty handle (an empty selection captured) never reaches the host.
-    if (!IsCaptured(k) || !object) continue;
+    if (!panel.IsCaptured(k) || !object) continue;
     hide ? tsxMNodeSetInvisible(object) : tsxMNodeSetVisible(object);
   }
-  if (hide) tsxSceneDraw();
-  HideTargets1->SetChecked(hide);
-  if (!hide) tsxSceneDraw();
+  tsxSceneDraw();
 }
 
-void TForm1::LockTargets1Click() {
-  LockTargets1->SetChecked(!LockTargets1->Checked());
-  LockTargets1->Checked() ? disablebuttons() : enablebuttons();
-}
-
-} // namespace qm
+} // namespace qm::scene

@@ -23,10 +23,10 @@ enum class HostFn {
 // The type of each function variable: the declared signature for the functions we
 // call, the generic procedure type for the rest.
 template <HostFn> struct HostFnType { using type = tsxProc; };
-#define QM_HOST_FN_TYPE(name, result, params)                                                      \
+#define QM_HOST_FN(name, result, params)                                                           \
   template <> struct HostFnType<HostFn::name> { using type = result(TSXAPI*) params; };
-QM_HOST_API_TYPED(QM_HOST_FN_TYPE)
-#undef QM_HOST_FN_TYPE
+#include "shell/host_functions.h"
+#undef QM_HOST_FN
 
 // The function variables. They start empty and keep their addresses when the
 // library is released; nothing may call them between a release and the next load.

@@ -83,10 +83,4 @@ void PluginModuleNotify(std::int32_t code) {
   }
 }
 
-void ModuleStartup() {
-  PluginModuleNotify(kNotifyCreateHost);
-  InstallPluginHandlers(*PluginHost);
-  PluginModuleNotify(kNotifyProcessAttach);
-}
-
 } // namespace qm

@@ -77,7 +77,8 @@ void ShowEntryPointError();
 // The same, and keeps the error for platform::RaiseKeptErrorTowardsHost.
 void ShowEntryPointErrorForHost();
 
-// Fills the record's handler slots with this plug-in's handlers.
+// Fills the record's handler slots with this plug-in's handlers. This and the start-up
+// below are the plug-in's own (ui/plugin_handlers.cpp); the shell never calls them.
 void InstallPluginHandlers(TtSXPluginHost& host);
 
 // The start-up the module runs when the OS attaches it: create the record, install

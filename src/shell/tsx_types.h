@@ -1,4 +1,5 @@
-// C types and typed declarations of the host API functions that the plug-in calls.
+// The C types of the host API, and its calling convention. The functions that the
+// plug-in calls are declared, each with its contract, in shell/host_functions.h.
 //
 // These declarations are our own, written from what the plug-in needs of the host;
 // they are a published contract (docs/host-api.md) for every host that loads the
@@ -42,47 +43,3 @@ inline constexpr int kTsxFrameNullKey = 3;    // a channel null's location
 inline constexpr int kTsxFrameVertexKey = 23; // one vertex of a mesh, 12 bytes
 // Object type code of polyhedra (the channel nulls' cubes), in the low byte.
 inline constexpr int kTsxTypePolyhedron = 201;
-
-// The typed host functions: X(name, result type, parameter list).
-// clang-format off
-#define QM_HOST_API_TYPED(X) \
-  X(tsxGetTsVersionNbrs, void, (short* version, short* revision)) \
-  X(tsxGetMainViewHwnd, tsxHWND, (void)) \
-  X(tsxSceneGetFirstNode, tsxGNODE*, (void)) \
-  X(tsxGNodeGetNext, tsxGNODE*, (tsxGNODE* node)) \
-  X(tsxIsGNode, tsxBOOL8, (tsxSOBJ* object)) \
-  X(tsxIsGNodeInScene, tsxBOOL8, (tsxGNODE* node)) \
-  X(tsxGNodeGetFirstChild, tsxGNODE*, (tsxGNODE* group)) \
-  X(tsxSobjGetType, int, (tsxSOBJ* object)) \
-  X(tsxGetCurrentSelection, tsxSOBJ*, (void)) \
-  X(tsxSelectSobj, void, (tsxSOBJ* object, int mode, int redraw)) \
-  X(tsxGNodeGetName, int, (tsxGNODE* node, char* buffer, int bufferSize)) \
-  X(tsxGNodeSetName, void, (tsxGNODE* node, const char* name)) \
-  X(tsxGNodeGetLocation, void, (tsxGNODE* node, tsxVec3f* location)) \
-  X(tsxGNodeSetLocation, void, (tsxGNODE* node, tsxVec3f* location)) \
-  X(tsxGNodeScaleUniform, void, (tsxGNODE* node, float factor, int space)) \
-  X(tsxPolyhGetNbrVxs, int, (tsxPOLYHEDRON* polyhedron)) \
-  X(tsxPolyhGetVxArray, tsxVec3f*, (tsxPOLYHEDRON* polyhedron)) \
-  X(tsxCreateCube, tsxPOLYHEDRON*, (int kind, float sizeX, float sizeY, float sizeZ)) \
-  X(tsxGroupAtCurrobj, tsxGROUP*, (tsxSOBJ* object)) \
-  X(tsxGNodeCopy, void, (tsxGNODE* node, tsxGNODE** copy)) \
-  X(tsxSceneAddObject, void, (tsxSOBJ* object, int redraw)) \
-  X(tsxSobjDelete, void, (tsxSOBJ* object)) \
-  X(tsxSobjCreateScript, void, (tsxSOBJ* object)) \
-  X(tsxAnimSetActiveTime, void, (float time)) \
-  X(tsxSobjSetFrame, void, (tsxSOBJ* object, int kind)) \
-  X(tsxSobjUnsetFrame, void, (tsxSOBJ* object, int kind)) \
-  X(tsxFrameCreate, void, (tsxFRAME** frame, int kind)) \
-  X(tsxFrameSetData, void, (tsxFRAME* frame, const void* data, int size)) \
-  X(tsxSobjInsertFrame, void, (tsxSOBJ* object, tsxFRAME* frame, int index, float time)) \
-  X(tsxSobjGetPrevTime, float, (tsxSOBJ* object, int kind, float time)) \
-  X(tsxSobjTreeGetPrevTime, float, (tsxSOBJ* object, int kind, float time)) \
-  X(tsxSobjTreeGetNextTime, float, (tsxSOBJ* object, int kind, float time)) \
-  X(tsxSobjTreeGetMinMaxTime, void, (tsxSOBJ* object, float* first, float* last)) \
-  X(tsxAnimGetBaseFramerate, float, (void)) \
-  X(tsxAnimPlay, void, (void)) \
-  X(tsxMNodeSetInvisible, void, (tsxMNODE* node)) \
-  X(tsxMNodeSetVisible, void, (tsxMNODE* node)) \
-  X(tsxSceneDraw, void, (void)) \
-  X(tsxGNodeDraw, void, (tsxGNODE* node))
-// clang-format on

@@ -48,11 +48,15 @@ void TForm1::enablesetupcontrols() {
   CreateFromChannels1->SetEnabled(true);
 }
 
-bool TForm1::IsCaptured(int channel) const {
+std::size_t TForm1::Row(int channel) {
   if (channel < 0 || channel >= morph::kChannelCount) {
     throw Exception("Channel " + std::to_string(channel) + " does not exist");
   }
-  return btnsel[static_cast<std::size_t>(channel)]->Caption() != kUnselected;
+  return static_cast<std::size_t>(channel);
+}
+
+bool TForm1::IsCaptured(int channel) const {
+  return btnsel[Row(channel)]->Caption() != kUnselected;
 }
 
 void TForm1::FormCreate() {

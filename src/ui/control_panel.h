@@ -4,16 +4,17 @@
 // twenty channel rows on two pages; and the main menu.
 //
 // The panel's state lives in its controls (captions, slider positions, check boxes,
-// menu check marks), which every handler reads directly; the members below point at
-// them. Handlers are thin: each subsystem defines the handlers it owns in its own
-// folder (the capture and the blend in morph/, keys and recording in animation/,
-// loading in scene/), the panel's own ones live here in ui/.
+// menu check marks); the members below point at them. The handlers are adapters of a
+// few lines: they hand the engine (morph/, animation/, scene/) a ui::PanelPort over
+// these controls, call one operation and show what it answers.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "morph/channel_count.h"
+#include "morph/morph_panel.h"
 #include "shell/tsx_form.h"
 #include "shell/tsx_types.h"
 #include "widgets/buttons.h"
@@ -28,10 +29,8 @@
 
 namespace qm {
 
-// The caption of the select button of a channel that holds no object.
-inline constexpr const char* kUnselected = "Unselected";
-
-class TForm1 final : public TtsxForm {
+// The panel's flags (morph::PanelFlags) are members, started afresh by FormCreate.
+class TForm1 final : public TtsxForm, public morph::PanelFlags {
 public:
   // Lays out every control and menu item and assigns the handlers; FormCreate runs
   // afterwards, when the form is created through ShowToolForm.
@@ -84,15 +83,9 @@ public:
   widgets::MenuItem* OnlineHelp1 = nullptr;
   widgets::MenuItem* Hide1 = nullptr;
 
-  // --- the panel's flags, started afresh by FormCreate ---
-  bool collapsed = false;
-  bool animbound = false;                    // an animated object is bound
-  bool loadingsetup = false;                 // a stored set-up is being loaded
-  bool animatingchannels = false;            // Animate From KFE Channels is running
-  float deltatolerance = 10.0f;              // whole number 0 to 1000, thousandths of a unit
-  tsxVec3f originlocation{0.0f, 0.0f, 0.0f}; // where a new animated object goes
+  bool collapsed = false; // shown as its menu strip only
 
-  // --- operations offered to the subsystems ---
+  // --- enabling groups of controls ---
   void disablebuttons(); // the twenty select buttons
   void enablebuttons();
   void disablebars(); // the twenty sliders
@@ -103,6 +96,9 @@ public:
   // True when channel k holds an object: its select button's caption is not
   // "Unselected".
   bool IsCaptured(int channel) const;
+  // The index of channel k's row in the arrays above; raises an error for a channel
+  // outside 0 to 19.
+  static std::size_t Row(int channel);
 
   // --- the panel's own handlers (ui/) ---
   void FormCreate();
@@ -118,7 +114,7 @@ public:
   void infoobjChange();
   void finalnameChange();
 
-  // --- morph engine (morph/) ---
+  // --- morph engine (ui/morph_handlers.cpp) ---
   void btnseloriginalClick();
   void btnselClick(int target); // btnsel1Click to btnsel19Click, target 1 to 19
   void barChange(int channel);  // baroriginalChange, bar1Change to bar19Change
@@ -129,7 +125,7 @@ public:
   void CreateAnimatedObject1Click();
   void SelectAnimatedObject1Click();
 
-  // --- channel animation (animation/) ---
+  // --- channel animation (ui/animation_handlers.cpp) ---
   void Update1Click();
   void CreateFromChannels1Click();
   void btnrecClick();
@@ -142,12 +138,16 @@ public:
   void currframeChange();
   void currframeMouseDown();
   void BitBtn4Click();
+  void namenulls();
+  void setnullframe();
+  void Unsetnullframe();
+  void getposfromobj();
 
-  // --- scene objects and set-ups (scene/) ---
+  // --- scene objects and set-ups (ui/setup_handlers.cpp) ---
   void NewMorphingInfo1Click();
   void Load2Click();
   // Captures the first top-level object named exactly `name` into the channel, or
-  // opens the substitute dialog for it; "Unselected" does nothing.
+  // opens the substitute dialog for it; "Unselected" does nothing. Shows a refusal.
   void searchobj(int channel, const std::string& name);
   // Loads the stored set-up that is the host's current selection.
   void Load();

@@ -1,5 +1,6 @@
 #include "ui/list_dialog.h"
 
+#include "scene/scene_walk.h"
 #include "ui/dialog_layout.h"
 
 namespace qm {
@@ -25,6 +26,17 @@ TListDialog::TListDialog(std::string name, tsxHWND parentWindow, const std::stri
   OnShow = [this] { FormShow(); };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };
+}
+
+} // namespace qm
+
+namespace qm {
+
+// Both list dialogs show the scene the same way.
+void TListDialog::parsescene() {
+  ListBox1->ClearItems();
+  for (const std::string& name : scene::TopLevelNames())
+    ListBox1->AddItem(name);
 }
 
 } // namespace qm

@@ -21,7 +21,7 @@ public:
   widgets::StaticText* StaticText1 = nullptr;
   widgets::StaticText* StaticText3 = nullptr;
 
-  // Refills the list with the names of the scene's top-level objects (scene/).
+  // Refills the list with the names of the scene's top-level objects.
   void parsescene();
 
   // The handlers each dialog gives its show event and its two buttons.

@@ -10,7 +10,7 @@ class TForm2 final : public TListDialog {
 public:
   explicit TForm2(tsxHWND parentWindow);
 
-  // Set-up loading (scene/): the show handler lists the scene, New (Button1) starts a
+  // The show handler lists the scene, New (Button1) starts a
   // set-up, Load (Button2) loads the chosen one.
   void FormShow() override;
   void Button1Click() override;

@@ -12,7 +12,7 @@ class TForm3 final : public TListDialog {
 public:
   explicit TForm3(tsxHWND parentWindow);
 
-  // Object lookup (scene/): the show handler lists the scene, Load (Button2) captures
+  // The show handler lists the scene, Load (Button2) captures
   // the chosen object into the remembered channel, Ignore (Button1) closes; store
   // remembers the channel that a substitute is wanted for.
   void FormShow() override;
@@ -23,5 +23,10 @@ public:
 
 // The one substitute dialog, null until it is first shown. Closing only hides it.
 extern TForm3* Form3;
+
+// The channel (0 the original, 1 to 19 the targets) that the substitute dialog's Load
+// fills: written by its store on every missed lookup, so the last miss of a load wins.
+// Module state: kept while the plug-in is loaded.
+extern int substitutechannel;
 
 } // namespace qm

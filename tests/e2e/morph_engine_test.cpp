@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "blend_cases.h"
 #include "plugin_session.h"
 
 namespace qm {
@@ -59,65 +60,40 @@ protected:
   test::PluginSession session_;
 };
 
-TEST_F(MorphEngine, OriginalAloneStillCarriesTheTargetsTinyWeights) {
-  Capture(0, Mesh("Orig", {{1, 2, -3}}));
-  Update();
-  ExpectVertex(AnimatedVertex(), 0.99999857f, 1.9999971f, -2.9999957f);
-  EXPECT_EQ(Get("Form1.finalname.Text"), "Orig");
-}
-
-TEST_F(MorphEngine, TargetWithoutDeltaModeBlendsEveryVertex) {
-  Capture(0, Mesh("Orig", {{0, 0, 0}}));
-  Capture(1, Mesh("Target", {{1, 2, 4}}));
-  ClearDelta(1);
-  SetSlider(1, 100); // Auto Update runs the blend
-  ExpectVertex(AnimatedVertex(), 0.49999931f, 0.99999863f, 1.9999973f);
-}
-
-TEST_F(MorphEngine, DeltaModeDropsATargetWhereItLeavesTheVertexInPlace) {
-  Capture(0, Mesh("Orig", {{1, 1, 1}}));
-  Capture(1, Mesh("Same", {{1, 1, 1}}));
-  SetSlider(1, 100);
-  ExpectVertex(AnimatedVertex(), 0.99999726f, 0.99999726f, 0.99999726f);
-  ClearDelta(1);
-  Update();
-  ExpectVertex(AnimatedVertex(), 0.99999863f, 0.99999863f, 0.99999863f);
-}
-
-TEST_F(MorphEngine, ToleranceBoundIsInclusive) {
-  Capture(0, Mesh("Orig", {{1, 1, 1}}));
-  tsxSOBJ* inside = Mesh("Inside", {{1.01f, 1, 1}});
-  tsxSOBJ* outside = Mesh("Outside", {{1.02f, 1, 1}});
-  Capture(1, inside);
-  SetSlider(1, 100);
-  ExpectVertex(AnimatedVertex(), 0.99999726f, 0.99999726f, 0.99999726f);
-  Capture(1, outside);
-  Update();
-  const tsxVec3f blended = AnimatedVertex();
-  EXPECT_GT(blended.x, 1.0f) << "the target takes part with x";
-  EXPECT_EQ(blended.y, 0.99999863f) << "and with y and z";
-  EXPECT_EQ(blended.z, 0.99999863f);
-}
-
-TEST_F(MorphEngine, TwoTargetsWithAndWithoutDeltaMode) {
-  Capture(0, Mesh("Orig", {{0, 0, 0}}));
-  Capture(1, Mesh("Moved", {{1, 0, 0}}));
-  Capture(2, Mesh("Still", {{0, 0, 0}}));
-  SetSlider(1, 100);
-  SetSlider(2, 100);
-  EXPECT_EQ(AnimatedVertex().x, 0.49999997f);
-  ClearDelta(1);
-  ClearDelta(2);
-  Update();
-  EXPECT_EQ(AnimatedVertex().x, 0.33333331f);
-}
-
-TEST_F(MorphEngine, SliderAtZeroTakesNoPartWhateverItsDeltaMode) {
-  Capture(0, Mesh("Orig", {{1, 2, -3}}));
-  Capture(1, Mesh("Far", {{50, 50, 50}}));
-  ClearDelta(1);
-  Update();
-  ExpectVertex(AnimatedVertex(), 0.99999857f, 1.9999971f, -2.9999957f);
+// The blend's figures of the kernel's table, reached through the panel: capture,
+// the "D" boxes, the sliders, the tolerance dialog and Update. Each case starts a
+// session of its own; the cases that need a weight on an empty channel are the
+// kernel's alone, since the panel keeps that slider disabled.
+TEST(MorphEngineFigures, TheKernelTablesCasesComeOutOfThePanel) {
+  for (const test::OneVertexCase& c : test::kOneVertexCases) {
+    bool reachable = true;
+    for (const test::TargetSetting& target : c.targets)
+      reachable = reachable && target.captured;
+    if (!reachable) continue;
+    SCOPED_TRACE(c.name);
+    test::PluginSession session;
+    session.OpenWithNewSetup();
+    session.Capture(0, session.AddMesh("Orig", {c.original}));
+    session.Do("click Form1.AutoUpdate1"); // one blend, at the end
+    if (c.tolerance != 10.0f) {
+      session.Do("answer " + std::to_string(static_cast<int>(c.tolerance)));
+      session.Do("click Form1.AdjustDeltaTolerance1");
+    }
+    for (const test::TargetSetting& target : c.targets) {
+      const std::string name = "T" + std::to_string(target.channel);
+      session.Capture(target.channel, session.AddMesh(name, {target.vertex}));
+      if (!target.delta) session.Do("click Form1." + Channel("box", target.channel));
+      session.Do("set Form1." + Channel("bar", target.channel) + " " +
+                 std::to_string(target.slider));
+    }
+    session.Do("click Form1.Update2");
+    // The animated object is a copy of the original, the newest top-level object.
+    const tsxVec3f blended = session.Host().Vertices(session.Host().TopLevel().back()).at(0);
+    EXPECT_EQ(blended.x, c.expected.x);
+    EXPECT_EQ(blended.y, c.expected.y);
+    EXPECT_EQ(blended.z, c.expected.z);
+    EXPECT_EQ(session.Get("Form1.finalname.Text"), "Orig");
+  }
 }
 
 TEST_F(MorphEngine, ShareLabelsFollowEverySlider) {

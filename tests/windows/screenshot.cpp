@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
 
 #include "window_driver.h"

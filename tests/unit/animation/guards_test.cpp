@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 
-#include "animation/channel_keys.h"
 #include "animation/morph_info.h"
 #include "loaded_library.h"
 #include "morph/channel_set.h"
@@ -53,13 +52,13 @@ protected:
 };
 
 TEST_F(WithoutSetUp, KeysUnsetReadBackAndNavigationDoNothing) {
-  setnullframe(*panel_);
+  panel_->setnullframe();
   ExpectNoHostCall("setnullframe");
-  Unsetnullframe(*panel_);
+  panel_->Unsetnullframe();
   ExpectNoHostCall("Unsetnullframe");
   panel_->btnunsetClick();
   ExpectNoHostCall("btnunsetClick");
-  getposfromobj(*panel_);
+  panel_->getposfromobj();
   ExpectNoHostCall("getposfromobj");
   panel_->btnrewendClick();
   panel_->btnffendClick();

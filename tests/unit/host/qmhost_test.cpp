@@ -2,6 +2,7 @@
 // with a small plug-in module.
 #include "app/arguments.h"
 #include "app/registration_block.h"
+#include "app/script.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,55 @@ TEST(QmhostArguments, RefusesMissingModuleAndUnknownCommands) {
   EXPECT_THROW(ParseArguments({""}), EUsageError);
   EXPECT_THROW(ParseArguments({"Qm.tsx", "Click"}), EUsageError);
   EXPECT_THROW(ParseArguments({"Qm.tsx", "click", "play"}), EUsageError);
+}
+
+TEST(QmhostArguments, OptionsFollowTheUsualConventions) {
+  EXPECT_TRUE(ParseArguments({"--version"}).version);
+  EXPECT_TRUE(ParseArguments({"-h"}).help);
+  const Invocation imports =
+      ParseArguments({"Qm.tsx", "--import", "a.obj", "--script", "s.qms", "--import", "b.obj"});
+  EXPECT_EQ(imports.imports, (std::vector<std::string>{"a.obj", "b.obj"}));
+  EXPECT_EQ(imports.scriptPath, "s.qms");
+  const Invocation pictures =
+      ParseArguments({"Qm.tsx", "--scene", "a.json", "--shading", "flat", "--render", "s.png"});
+  EXPECT_EQ(pictures.scenePath, "a.json");
+  EXPECT_EQ(pictures.renderPath, "s.png");
+  EXPECT_EQ(pictures.renderOptions,
+            (std::vector<std::pair<std::string, std::string>>{{"shading", "flat"}}));
+  Script script;
+  script.steps.emplace_back(StepKind::Click, "", "command 1");
+  AddOptionSteps(pictures, script);
+  ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(script.steps[0].kind, StepKind::Scene) << "the scene first";
+  EXPECT_EQ(script.steps[1].kind, StepKind::RenderOption);
+  EXPECT_EQ(script.steps[3].kind, StepKind::Render) << "the picture after the last step";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--versoin"}, "unknown option: --versoin"},
+      {{"-x", "Qm.tsx"}, "unknown option: -x"},
+      {{"Qm.tsx", "--verbose"}, "unknown option: --verbose"},
+      {{"Qm.tsx", "--import"}, "--import needs a file after it"},
+      {{"--import", "a.obj", "Qm.tsx"}, "the plug-in module comes before --import"},
+      {{"Qm.tsx", "--version"}, "--version stands alone, without a module"},
+      {{"Qm.tsx", "--scene", "a.json", "--scene", "b.json"}, "--scene given twice"},
+      {{"Qm.tsx", "--shading"}, "--shading needs a value after it"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseArguments(c.arguments);
+      ADD_FAILURE() << c.error;
+    } catch (const EUsageError& error) {
+      EXPECT_EQ(std::string(error.what()), c.error);
+    }
+  }
+  const std::string usage = Usage();
+  for (const char* word : {"--script", "--import", "--scene", "--render", "--shading", "--frames",
+                           "--cell-size", "--help", "--version", "key-put", "play", "render-option",
+                           "export-setup", "export-animation", "expect-vertex", "import"})
+    EXPECT_NE(usage.find(word), std::string::npos) << word;
 }
 
 TEST(QmhostBlock, UntouchedBlockIsSaidSo) {
@@ -157,6 +207,14 @@ TEST(QmhostRun, ReportsModulesThatCannotBeLoadedAndBadCommandLines) {
   const HostRun usage = RunQmhost(std::string(FAKE_PLUGIN_PATH) + " jump");
   EXPECT_NE(usage.output.find("unknown command: jump"), std::string::npos);
   EXPECT_EQ(usage.status, 2);
+
+  const HostRun version = RunQmhost("--version");
+  EXPECT_TRUE(version.output.starts_with("qmhost ")) << version.output;
+  EXPECT_EQ(version.status, 0) << "answered, not taken for a module";
+  const HostRun option = RunQmhost("--versoin");
+  EXPECT_NE(option.output.find("unknown option: --versoin\nusage: qmhost"), std::string::npos)
+      << option.output;
+  EXPECT_EQ(option.status, 2);
 }
 
 } // namespace

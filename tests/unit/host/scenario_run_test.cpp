@@ -72,10 +72,179 @@ TEST_F(ScenarioRun, HostStepsLoadSelectPrintAndSaveTheScene) {
                     "  marker Lamp\n"
                     "  mesh Face (0 vertices)\n"
                     "save " +
-                        Path("saved.json") + ": done\n");
+                        Path("saved.json") + ": done\n" + "host: wrote 1 file\n  " +
+                        Path("saved.json") + " (scene)\n");
   EXPECT_FALSE(outcome_.failed);
   EXPECT_EQ(host().Selection(), host().TopLevel()[0]) << "the first node of the name";
   EXPECT_TRUE(std::filesystem::exists(Path("saved.json")));
+}
+
+TEST_F(ScenarioRun, EditingStepsChangeTheSceneAsAUserWouldAndChecksReadIt) {
+  Write("quad.obj", "o Quad\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
+  const std::string output = Run("scene scenes/two.json\n"
+                                 "import quad.obj\n"
+                                 "expect mesh Quad (4 vertices, 1 face)\n"
+                                 "rename Lamp -> Sun Lamp\n"
+                                 "delete Face\n"
+                                 "expect-node Sun Lamp\n"
+                                 "expect-visible yes Eye\n"
+                                 "frame-rate 24\n"
+                                 "key-put 0 0 0 10 Eye\n"
+                                 "key-put 10 0 0 50 Eye\n"
+                                 "key-move 10 20 Eye\n"
+                                 "expect key-move 10 20 Eye: 2 location keys\n"
+                                 "frame 15\n"
+                                 "expect-location 0 0 40 Eye\n"
+                                 "key-remove 0 Eye\n"
+                                 "expect-keys 1 location Eye\n"
+                                 "expect-vertex 2 1 1 0 Quad\n"
+                                 "expect-keys 0 vertex Quad\n"
+                                 "print-scene\n");
+  EXPECT_FALSE(outcome_.failed) << output;
+  EXPECT_NE(output.find("print-scene: 4 top-level nodes\n"
+                        "  group Rig (1 child)\n"
+                        "  marker Sun Lamp\n"
+                        "  mesh Face (0 vertices)\n"
+                        "  mesh Quad (4 vertices)\n"),
+            std::string::npos)
+      << "the first Face went; the other nodes kept their order\n"
+      << output;
+  EXPECT_EQ(host().FrameRate(), 24.0f);
+  EXPECT_EQ(host().ActiveTime(), 15.0f);
+}
+
+TEST_F(ScenarioRun, PlayRunsTheActiveTimeThroughTheKeysAndShowsTheMeshBetweenThem) {
+  tsxSOBJ* mesh = host().CreatePolyhedron("M", {{0, 0, 0}, {5, 5, 5}});
+  host().AddToScene(mesh);
+  // Vertex keys as the plug-in records them: vertex 0 at frames 0 and 10.
+  tsxSOBJ* lamp = host().CreateMarker("L");
+  host().AddToScene(lamp);
+  host().AddLocationKey(lamp, 0, {0, 0, 0});
+  host().AddLocationKey(lamp, 20, {0, 20, 0});
+  const auto key = [&](float time, tsxVec3f position) {
+    tsxSobjCreateScript(mesh);
+    tsxFRAME* frame = nullptr;
+    tsxFrameCreate(&frame, kTsxFrameVertexKey);
+    tsxFrameSetData(frame, &position, sizeof position);
+    tsxSobjInsertFrame(mesh, frame, 0, time);
+  };
+  key(0, {0, 0, 0});
+  key(10, {1, 2, 4});
+  const std::string output = Run("play 5,12 M\nexpect-location 0 12 0 L\n");
+  EXPECT_EQ(output, "play M: frames 0 to 12 at 30 frames a second\n"
+                    "  frame 5:\n"
+                    "    0.5 1 2\n"
+                    "    5 5 5\n"
+                    "  frame 12:\n"
+                    "    1 2 4\n"
+                    "    5 5 5\n");
+  EXPECT_FALSE(outcome_.failed) << output;
+  EXPECT_EQ(host().Vertices(mesh)[0], (tsxVec3f{0, 0, 0})) << "the array itself stays";
+}
+
+// A set-up as the plug-in leaves it: a group of twenty nulls named after the channels'
+// objects, here Base in channel 0 and Up in channel 2.
+void MakeSetup(standin::Control& host, const std::string& second = "Up") {
+  std::vector<tsxSOBJ*> nulls;
+  for (int channel = 0; channel < 20; ++channel) {
+    const std::string object = channel == 0 ? "Base" : channel == 2 ? second : "Unselected";
+    nulls.push_back(host.CreateMarker("Ch" + std::to_string(channel) + "-" + object));
+  }
+  host.AddToScene(host.CreateGroup("QM-Morph", nulls));
+  for (const char* name : {"Base", "Up"}) {
+    tsxSOBJ* mesh = host.CreatePolyhedron(name, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    host.SetFaces(mesh, {{0, 1, 2}});
+    host.AddToScene(mesh);
+  }
+}
+
+TEST_F(ScenarioRun, ExportsTheSetUpAndARecordingAndRefusesWhatItCannot) {
+  MakeSetup(host());
+  const std::string setup = Run("export-setup " + Path("setup.glb") + "\n");
+  EXPECT_FALSE(outcome_.failed) << setup;
+  EXPECT_EQ(setup, "export-setup " + Path("setup.glb") +
+                       ": Base and 1 target\n  channel 2: Up\nhost: wrote 1 file\n  " +
+                       Path("setup.glb") + " (glTF, the morph set-up)\n");
+  EXPECT_TRUE(std::filesystem::exists(Path("setup.glb")));
+
+  const std::string none = Run("export-animation Base -> " + Path("anim.glb") + "\n");
+  EXPECT_TRUE(outcome_.failed);
+  EXPECT_NE(none.find(Path("anim.glb") + ": the mesh \"Base\" has no vertex keys to export"),
+            std::string::npos)
+      << none;
+  EXPECT_FALSE(std::filesystem::exists(Path("anim.glb")));
+
+  host().Reset();
+  MakeSetup(host(), "Gone");
+  const std::string missing = Run("export-setup " + Path("setup.glb") + "\n");
+  EXPECT_NE(missing.find("channel 2 (\"Ch2-Gone\"): the scene has no top-level mesh \"Gone\""),
+            std::string::npos)
+      << missing;
+}
+
+TEST_F(ScenarioRun, RenderDrawsTheSetUpAndItsRecordingOrElseEveryMesh) {
+  MakeSetup(host());
+  tsxSOBJ* morph = host().CreatePolyhedron("Morph", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  host().SetFaces(morph, {{0, 1, 2}});
+  host().AddToScene(morph);
+  host().GiveScript(morph);
+  for (float frame : {0.0f, 10.0f, 20.0f})
+    host().AddVertexKey(morph, frame, 1, {1, frame / 10, 0});
+  const std::string sheet = Run("render-option shading flat\nrender-option frames 0,20\n"
+                                "render-option cell 96\nrender " +
+                                Path("sheet.png") + "\n");
+  EXPECT_FALSE(outcome_.failed) << sheet;
+  EXPECT_NE(sheet.find(": 4 pictures, "), std::string::npos) << sheet;
+  EXPECT_NE(sheet.find("  Original: Base\n  2: Up\n  Morph @ 0\n  Morph @ 20\n"), std::string::npos)
+      << sheet;
+  EXPECT_TRUE(std::filesystem::exists(Path("sheet.png")));
+
+  host().Reset();
+  const std::string meshes = Run("scene scenes/two.json\nrender " + Path("meshes.png") + "\n");
+  EXPECT_NE(meshes.find(": 2 pictures, "), std::string::npos) << "no set-up: every top-level mesh";
+
+  struct Case {
+    std::string step;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"render-option shading glossy", "expected render-option shading flat|smooth"},
+      {"render-option cell 5000", "the cell size must be 96 to 1024 pixels"},
+      {"render-option frames 0,x", "expected render-option frames all|FRAME,FRAME,..."},
+      {"render " + Path("no-folder/x.png"), "no-folder/x.png: cannot be written"},
+  };
+  for (const Case& c : cases) {
+    const std::string output = Run("scene scenes/two.json\n" + c.step + "\nclick");
+    EXPECT_TRUE(outcome_.failed) << c.step;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+  }
+}
+
+TEST_F(ScenarioRun, StateChecksThatDoNotHoldSayWhatWasThere) {
+  struct Case {
+    std::string check;
+    std::string error;
+  };
+  const Case cases[] = {
+      {"expect-vertex 0 0.1 -2 3.5 Face",
+       "expect-vertex failed: \"0 0.1 -2 3.5 Face\", but the vertex is at 0.1 -2 3"},
+      {"expect-vertex 2 0 0 0 Face", "expect-vertex: \"Face\" has no vertex 2 (it has 2 vertices)"},
+      {"expect-location 1 0 0 Lamp",
+       "expect-location failed: \"1 0 0 Lamp\", but the node is at 0 0 0"},
+      {"expect-keys 1 location Lamp", "but it has 0 location keys"},
+      {"expect-visible no Eye", "but it is visible"},
+      {"expect-node Nobody", "the scene has no node \"Nobody\""},
+      {"key-remove 3 Lamp", "\"Lamp\" has no location key at 3"},
+      {"key-move 3 4 Lamp", "\"Lamp\" has no location key at 3"},
+      {"play 0 Lamp", "the node \"Lamp\" is a marker, not a mesh"},
+      {"import missing.obj", "missing.obj: cannot be read"},
+  };
+  for (const Case& c : cases) {
+    const std::string output = Run("scene scenes/two.json\n" + c.check + "\nclick");
+    EXPECT_TRUE(outcome_.failed) << c.check;
+    EXPECT_NE(output.find(c.error), std::string::npos) << output;
+    EXPECT_EQ(output.find("click:"), std::string::npos) << "nothing runs after the failure";
+  }
 }
 
 TEST_F(ScenarioRun, AStepThatFailsStopsTheScriptNamingItsLine) {

@@ -1,6 +1,7 @@
 // Scene files and the stand-in host: the writer's format, building a scene and
 // reading it back, what a saved scene holds that cannot be built, and loading and
 // saving files (a failure never changes the scene or leaves half a file).
+#include "io/atomic_file.h"
 #include "io/scene_file.h"
 #include "io/scene_host.h"
 #include "io/scene_json.h"
@@ -33,7 +34,8 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
   Node mesh;
   mesh.name = "Say \"hi\"";
   mesh.location = {1.5f, 0, -0.0f};
-  mesh.vertices = {{0.1f, 1e-6f, -0.6374993f}, {16777216.0f, 0, 1}};
+  mesh.vertices = {{0.1f, 1e-6f, -0.6374993f}, {16777216.0f, 0, 1}, {0, 1, 0}};
+  mesh.faces = {{0, 1, 2}, {2, 1, 0}};
   mesh.scale = 1e-6f;
   mesh.script = true;
   mesh.vertexKeys = {{0, 1, {0.5f, 0, 0}}};
@@ -48,6 +50,7 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
   group.children = {marker, MakeNode(NodeKind::Group, "Empty")};
 
   EXPECT_EQ(WriteSceneJson(Scene{25, {mesh, group}}), R"({
+  "version": 2,
   "frameRate": 25,
   "nodes": [
     {
@@ -61,7 +64,12 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
       ],
       "vertices": [
         [0.1, 1e-06, -0.6374993],
-        [16777216, 0, 1]
+        [16777216, 0, 1],
+        [0, 1, 0]
+      ],
+      "faces": [
+        [0, 1, 2],
+        [2, 1, 0]
       ]
     },
     {
@@ -90,7 +98,7 @@ TEST(SceneWriter, WritesOneMemberOrVertexALineInShortestExactNumbers) {
   ]
 }
 )");
-  EXPECT_EQ(WriteSceneJson(Scene{}), "{\n  \"nodes\": []\n}\n");
+  EXPECT_EQ(WriteSceneJson(Scene{}), "{\n  \"version\": 2,\n  \"nodes\": []\n}\n");
 }
 
 TEST(SceneWriter, WhatItWritesReadsBackBitForBit) {
@@ -98,7 +106,9 @@ TEST(SceneWriter, WhatItWritesReadsBackBitForBit) {
   mesh.name = "M";
   // Floats whose shortest text needs every digit, the smallest ones, and -0.
   mesh.vertices = {{0.99999857f, -2.9999957f, std::numeric_limits<float>::denorm_min()},
-                   {std::numeric_limits<float>::max(), -0.0f, 1.0f / 3.0f}};
+                   {std::numeric_limits<float>::max(), -0.0f, 1.0f / 3.0f},
+                   {0, 0, 1}};
+  mesh.faces = {{2, 0, 1}};
   mesh.scale = 1e-6f;
   mesh.script = true;
   mesh.locationKeys = {{4, {1, 2, 3}}};
@@ -132,22 +142,23 @@ TEST(SceneWriter, RefusesWhatJsonCannotHoldAndNamesThePlace) {
   EXPECT_THROW(WriteSceneJson(Scene{{}, {badName}}), ESceneFileError);
 }
 
-TEST(SceneBuildable, RefusesWhatTheHostCannotBuildAndNamesThePlace) {
+TEST(SceneBuildable, RefusesVertexKeysTheHostCannotHoldAndNamesThePlace) {
   struct Case {
     void (*change)(Node&);
     const char* error;
   };
   const Case cases[] = {
-      {[](Node& n) { n.scale = 0.5f; },
-       "saved.json: nodes[0].children[0].scale: 0.5 cannot be built"},
-      {[](Node& n) { n.visible = false; },
-       "saved.json: nodes[0].children[0].visible: a hidden node"},
-      {[](Node& n) { n.script = true; },
-       "saved.json: nodes[0].children[0].script: a script cannot"},
       {[](Node& n) {
+         n.vertexKeys = {{0, 0, {1, 1, 1}}, {0, 1, {1, 1, 1}}};
+       },
+       "saved.json: nodes[0].children[0].vertexKeys[1].index: vertex 1 is beyond the mesh's 1 "
+       "vertices"},
+      {[](Node& n) {
+         n.kind = NodeKind::Marker;
+         n.vertices.clear();
          n.vertexKeys = {{0, 0, {1, 1, 1}}};
        },
-       "saved.json: nodes[0].children[0].vertexKeys: vertex keys cannot be built"},
+       "saved.json: nodes[0].children[0].vertexKeys: only a mesh takes vertex keys"},
   };
   for (const Case& c : cases) {
     Node inner = MakeNode(NodeKind::Mesh, "Inner", {{0, 0, 0}});
@@ -160,16 +171,13 @@ TEST(SceneBuildable, RefusesWhatTheHostCannotBuildAndNamesThePlace) {
       EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
     }
   }
-  Node keyed = MakeNode(NodeKind::Marker, "Keyed");
-  keyed.script = true;
-  keyed.locationKeys = {{0, {1, 2, 3}}};
-  EXPECT_NO_THROW(CheckBuildable(Scene{{}, {keyed}}, "ok.json")) << "location keys bring a script";
 }
 
 using SceneHost = StandinTest;
 
 const char* const kSample = R"({"frameRate": 12, "nodes": [
-  {"kind": "mesh", "name": "Face", "location": [1, 2, 3], "vertices": [[0, 0, 0], [0.5, -1, 2]]},
+  {"kind": "mesh", "name": "Face", "location": [1, 2, 3], "vertices": [[0, 0, 0], [0.5, -1, 2], [1, 0, 0]],
+   "faces": [[0, 1, 2]]},
   {"kind": "group", "name": "Rig", "children": [
     {"kind": "mesh", "name": "Jaw", "vertices": [[1, 1, 1]]},
     {"kind": "group", "name": "Inner", "children": [{"kind": "marker", "name": "Eye"}]}]},
@@ -219,6 +227,12 @@ TEST_F(SceneHost, ReadsWhatThePluginLeavesOnNodes) {
   EXPECT_EQ(node.vertexKeys, (std::vector<VertexKey>{{10, 2, {7, 8, 9}}}));
   EXPECT_EQ(scene.frameRate, 30.0f) << "the host's default";
   EXPECT_EQ(ParseSceneJson(WriteSceneJson(scene), "saved.json"), scene);
+
+  // A saved scene builds back as it was: scale, visibility, script and keys.
+  CheckBuildable(scene, "saved.json");
+  BuildScene(host(), scene);
+  EXPECT_EQ(ReadScene(host()), scene);
+  EXPECT_EQ(WriteSceneJson(ReadScene(host())), WriteSceneJson(scene)) << "byte for byte";
 }
 
 // A folder of its own for each test's files.
@@ -260,7 +274,7 @@ TEST_F(SceneFiles, LoadsAFileAndSavesTheSceneAsItStands) {
 
   tsxPolyhGetVxArray(host().TopLevel()[0])[1] = {9, 9, 9}; // as the plug-in writes a blend
   SaveSceneFile(host(), Path("saved.json"));
-  EXPECT_FALSE(std::filesystem::exists(Path("saved.json.tmp")));
+  EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(Path("saved.json"))));
   const Scene saved = ParseSceneJson(ReadTextFile(Path("saved.json")), "saved.json");
   EXPECT_EQ(saved, ReadScene(host()));
   EXPECT_EQ(saved.nodes[0].vertices[1], (Vec3{9, 9, 9}));
@@ -270,12 +284,14 @@ TEST_F(SceneFiles, AFileThatFailsToLoadLeavesTheSceneAsItWas) {
   SceneMesh("Kept");
   const std::string bad = Write("bad.json", R"({"nodes": [{"kind": "mesh", "name": "M"}]})");
   const std::string unbuildable =
-      Write("saved.json", R"({"nodes": [{"kind": "marker", "name": "M", "scale": 2}]})");
+      Write("saved.json", R"({"nodes": [{"kind": "mesh", "name": "M", "vertices": [],
+        "vertexKeys": [{"time": 0, "index": 0, "position": [1, 2, 3]}]}]})");
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), bad); }),
             bad + ": nodes[0]: missing \"vertices\" (node \"M\")");
-  EXPECT_NE(
-      ErrorOf([&] { LoadSceneFile(host(), unbuildable); }).find(unbuildable + ": nodes[0].scale"),
-      std::string::npos);
+  EXPECT_NE(ErrorOf([&] {
+              LoadSceneFile(host(), unbuildable);
+            }).find(unbuildable + ": nodes[0].vertexKeys[0].index"),
+            std::string::npos);
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), Path("missing.json")); }),
             Path("missing.json") + ": cannot be read: No such file or directory");
   EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), folder_.string()); }),

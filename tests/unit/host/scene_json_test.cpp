@@ -49,6 +49,16 @@ TEST(SceneJson, ReadsNodesInOrderWithTheirMembers) {
 
   EXPECT_EQ(scene.nodes[2].name, "") << "the host takes any name, the empty one too";
   EXPECT_FALSE(ParseSceneJson(R"({"nodes": []})", "x.json").frameRate.has_value());
+  EXPECT_TRUE(face.faces.empty()) << "a file of the first version has no faces";
+}
+
+TEST(SceneJson, ReadsFacesOfTheSecondVersion) {
+  const Scene scene = ParseSceneJson(R"({"version": 2, "nodes": [
+    {"kind": "mesh", "name": "Quad", "vertices": [[0, 0, 0], [1, 0, 0], [1, 1, 0], [0, 1, 0]],
+     "faces": [[0, 1, 2, 3], [3, 2, 1]]}]})",
+                                     "v2.json");
+  EXPECT_EQ(scene.nodes.at(0).faces, (std::vector<Face>{{0, 1, 2, 3}, {3, 2, 1}}));
+  EXPECT_NO_THROW(ParseSceneJson(R"({"version": 1, "nodes": []})", "v1.json"));
 }
 
 TEST(SceneJson, ReadsWhatASavedSceneRecords) {
@@ -103,6 +113,23 @@ TEST(SceneJson, EveryKindOfBadFileIsRefusedWithFilePlaceAndReason) {
       {R"({"nodes": [], "fps": 25})", "bad.json: fps: a scene has no such member"},
       {R"({"nodes": [], "frameRate": 0})", "bad.json: frameRate: must be above 0"},
       {R"({"nodes": [], "frameRate": "25"})", "bad.json: frameRate: expected a number"},
+      // The format's version, and faces.
+      {R"({"version": 3, "nodes": []})",
+       "bad.json: version: version 3 is newer than this qmhost reads (up to 2)"},
+      {R"({"version": "2", "nodes": []})", "bad.json: version: expected the format's version"},
+      {R"({"version": 0, "nodes": []})", "bad.json: version: expected the format's version"},
+      {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0]], "faces": {}}]})",
+       "bad.json: nodes[0].faces: expected a list of faces"},
+      {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0]], "faces": [[0, 0]]}]})",
+       "bad.json: nodes[0].faces[0]: expected a face, a list of at least three vertex indices"},
+      {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0], [1, 0, 0]], "faces": [[0, 1, 2]]}]})",
+       "bad.json: nodes[0].faces[0][2]: vertex 2 is beyond the mesh's 2 vertices (node \"M\")"},
+      {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0]], "faces": [[0, -1, 0]]}]})",
+       "bad.json: nodes[0].faces[0][1]: expected a vertex index"},
+      {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0]], "faces": [[0, 1e30, 0]]}]})",
+       "bad.json: nodes[0].faces[0][1]: expected a vertex index"},
+      {R"({"nodes": [{"kind": "marker", "name": "L", "faces": []}]})",
+       "bad.json: nodes[0].faces: a marker has no such member"},
       // A member given twice, which would otherwise quietly keep the last.
       {R"({"nodes": [], "nodes": []})", "bad.json: nodes: given twice"},
       {R"({"nodes": [{"kind": "marker", "name": "A"}, {"kind": "marker", "name": "B", "name": "C"}]})",

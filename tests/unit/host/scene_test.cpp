@@ -98,6 +98,7 @@ TEST_F(SceneTest, AGNodeIsInTheSceneAtAnyDepthUntilItIsDeleted) {
 
 TEST_F(SceneTest, CopyIsDeepWithItsOwnArrayAndOutsideTheScene) {
   tsxSOBJ* original = SceneMesh("Original");
+  host().SetFaces(original, {{0, 1, 2}});
   host().SetLocation(original, {1, 2, 3});
   host().AddLocationKey(original, 4, {1, 2, 3});
 
@@ -108,6 +109,7 @@ TEST_F(SceneTest, CopyIsDeepWithItsOwnArrayAndOutsideTheScene) {
   EXPECT_EQ(host().Name(copy), "Original");
   EXPECT_EQ(host().Location(copy), (tsxVec3f{1, 2, 3}));
   EXPECT_EQ(host().Vertices(copy), host().Vertices(original));
+  EXPECT_EQ(host().Faces(copy), (std::vector<standin::Face>{{0, 1, 2}}));
   EXPECT_FALSE(host().HasScript(copy));
   EXPECT_TRUE(host().LocationKeys(copy).empty());
   EXPECT_EQ(host().TopLevel(), std::vector<tsxSOBJ*>{original});
@@ -117,6 +119,16 @@ TEST_F(SceneTest, CopyIsDeepWithItsOwnArrayAndOutsideTheScene) {
 
   tsxSceneAddObject(copy, 1);
   EXPECT_EQ(host().TopLevel(), (std::vector<tsxSOBJ*>{original, copy}));
+}
+
+TEST_F(SceneTest, FacesAreRefusedUnlessEveryCornerIsAVertexOfTheMesh) {
+  tsxSOBJ* mesh = SceneMesh("Tri");
+  host().SetFaces(mesh, {{0, 1, 2}});
+  const std::vector<std::vector<standin::Face>> bad{{{0, 1}}, {{0, 1, 3}}, {{-1, 0, 1}}};
+  for (const auto& faces : bad)
+    EXPECT_THROW(host().SetFaces(mesh, faces), standin::EStandinError);
+  EXPECT_EQ(host().Faces(mesh), (std::vector<standin::Face>{{0, 1, 2}})) << "nothing changed";
+  EXPECT_THROW(host().SetFaces(host().CreateMarker("L"), {}), standin::EStandinError);
 }
 
 TEST_F(SceneTest, CopyOfAGroupCopiesItsChildren) {

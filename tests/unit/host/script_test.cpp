@@ -61,6 +61,21 @@ TEST(ScriptParser, RefusesLinesItDoesNotUnderstandNamingFileAndLine) {
       {"expect", "s.qms:1: expect needs an argument after one space"},
       {"select\tFace", "s.qms:1: separate select from its argument by one space"},
       {std::string("auto get A\0B", 12), "s.qms:1: the line holds a NUL byte"},
+      // The steps that take numbers and names say what form they expected.
+      {"frame ten", "s.qms:1: expected frame FRAME"},
+      {"frame 1e39", "s.qms:1: expected frame FRAME"},
+      {"frame-rate nan", "s.qms:1: expected frame-rate FRAMES PER SECOND"},
+      {"key-put 10 0 0 Ch1-Smile", "s.qms:1: expected key-put FRAME X Y Z NAME"},
+      {"key-put 10 0 0 50", "s.qms:1: expected key-put FRAME X Y Z NAME"},
+      {"key-move 10 Ch1", "s.qms:1: expected key-move FROM TO NAME"},
+      {"rename Face", "s.qms:1: expected rename NAME -> NEW NAME"},
+      {"rename Face -> ", "s.qms:1: expected rename NAME -> NEW NAME"},
+      {"play 0,,10 M", "s.qms:1: expected play FRAME,FRAME,... NAME"},
+      {"play 0,-1 M", "s.qms:1: expected play FRAME,FRAME,... NAME"},
+      {"play 0,10", "s.qms:1: expected play FRAME,FRAME,... NAME"},
+      {"expect-keys 2 rotation M", "s.qms:1: expected expect-keys COUNT location|vertex NAME"},
+      {"expect-keys 1.5 vertex M", "s.qms:1: expected expect-keys COUNT location|vertex NAME"},
+      {"expect-visible maybe M", "s.qms:1: expected expect-visible yes|no NAME"},
   };
   for (const Case& c : cases) {
     try {
@@ -70,6 +85,23 @@ TEST(ScriptParser, RefusesLinesItDoesNotUnderstandNamingFileAndLine) {
       EXPECT_EQ(std::string(error.what()), c.error);
     }
   }
+}
+
+TEST(ScriptParser, StepsWithNumbersAndNamesAreTakenApart) {
+  const Script script = ParseScript("key-put 10 0 -0.5 50 Ch1-Big Smile\n"
+                                    "rename Old Name -> New -> Name\n"
+                                    "play 0,5,25 Face Morph\n"
+                                    "expect-keys 3 vertex Face Morph\n",
+                                    "s.qms");
+  ASSERT_EQ(script.steps.size(), 4u);
+  EXPECT_EQ(script.steps[0].numbers, (std::vector<float>{10, 0, -0.5f, 50}));
+  EXPECT_EQ(script.steps[0].name, "Ch1-Big Smile");
+  EXPECT_EQ(script.steps[1].name, "Old Name");
+  EXPECT_EQ(script.steps[1].other, "New -> Name") << "the first arrow splits";
+  EXPECT_EQ(script.steps[2].numbers, (std::vector<float>{0, 5, 25}));
+  EXPECT_EQ(script.steps[2].name, "Face Morph");
+  EXPECT_EQ(script.steps[3].other, "vertex");
+  EXPECT_EQ(script.steps[3].name, "Face Morph");
 }
 
 TEST(ScriptParser, ScriptFileThatCannotBeRead) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "blend_cases.h"
 #include "float_bits.h"
 #include "morph/blend_kernel.h"
 #include "platform/fpu.h"
@@ -13,24 +14,8 @@
 namespace qm::morph {
 namespace {
 
-struct TargetSetting {
-  int channel;
-  int slider;
-  bool delta;
-  tsxVec3f vertex;
-  bool captured = true;
-};
-
-struct OneVertexCase {
-  std::string name;
-  tsxVec3f original;
-  std::vector<TargetSetting> targets;
-  float tolerance;
-  tsxVec3f expected;
-};
-
 // Blends one vertex with the original at 100 and the given targets.
-tsxVec3f BlendOne(const tsxVec3f& original, const std::vector<TargetSetting>& targets,
+tsxVec3f BlendOne(const tsxVec3f& original, const std::vector<qm::test::TargetSetting>& targets,
                   float tolerance) {
   std::array<tsxVec3f, kChannelCount> targetVertices{};
   BlendInput input;
@@ -38,7 +23,7 @@ tsxVec3f BlendOne(const tsxVec3f& original, const std::vector<TargetSetting>& ta
   input.sliders[0] = 100;
   input.deltaTolerance = tolerance;
   input.vertexCount = 1;
-  for (const TargetSetting& target : targets) {
+  for (const qm::test::TargetSetting& target : targets) {
     targetVertices[target.channel] = target.vertex;
     input.targets[target.channel] = target.captured ? &targetVertices[target.channel] : nullptr;
     input.sliders[target.channel] = target.slider;
@@ -49,89 +34,8 @@ tsxVec3f BlendOne(const tsxVec3f& original, const std::vector<TargetSetting>& ta
   return animated;
 }
 
-const float kAboveOne = std::nextafter(1.0f, 2.0f);
-
-// Where a result below is not one of the documented figures, it was worked out
-// separately by evaluating the formula by hand in long double.
-const OneVertexCase kOneVertexCases[] = {
-    // Every channel's 0.00001 stays in the divisor, so even the original alone is not
-    // reproduced exactly.
-    {"original alone", {1, 2, -3}, {}, 10, {0.99999857f, 1.9999971f, -2.9999957f}},
-    {"one target, delta clear",
-     {0, 0, 0},
-     {{1, 100, false, {1, 2, 4}}},
-     10,
-     {0.49999931f, 0.99999863f, 1.9999973f}},
-    {"unmoved target in delta mode leaves sum and divisor",
-     {1, 1, 1},
-     {{1, 100, true, {1, 1, 1}}},
-     10,
-     {0.99999726f, 0.99999726f, 0.99999726f}},
-    {"unmoved target with delta clear takes part",
-     {1, 1, 1},
-     {{1, 100, false, {1, 1, 1}}},
-     10,
-     {0.99999863f, 0.99999863f, 0.99999863f}},
-    {"two targets in delta mode, one moved",
-     {0, 0, 0},
-     {{1, 100, true, {1, 0, 0}}, {2, 100, true, {0, 0, 0}}},
-     10,
-     {0.49999997f, 0, 0}},
-    {"two targets with delta clear, one moved",
-     {0, 0, 0},
-     {{1, 100, false, {1, 0, 0}}, {2, 100, false, {0, 0, 0}}},
-     10,
-     {0.33333331f, 0, 0}},
-    {"slider 0 in delta mode takes no part",
-     {1, 2, -3},
-     {{1, 0, true, {50, 60, 70}}},
-     10,
-     {0.99999857f, 1.9999971f, -2.9999957f}},
-    {"slider 0 with delta clear takes no part",
-     {1, 2, -3},
-     {{5, 0, false, {50, 60, 70}}},
-     10,
-     {0.99999857f, 1.9999971f, -2.9999957f}},
-    {"tolerance 10 includes 1.01 against 1.0",
-     {1, 1, 1},
-     {{1, 100, true, {1.01f, 1, 1}}},
-     10,
-     {0.99999726f, 0.99999726f, 0.99999726f}},
-    {"tolerance 10 excludes 1.02, and all three coordinates take part",
-     {1, 1, 1},
-     {{1, 100, true, {1.02f, 1, 1}}},
-     10,
-     {1.00999856f, 0.99999863f, 0.99999863f}},
-    {"one coordinate outside is enough to take part",
-     {1, 1, 1},
-     {{1, 100, true, {1, 1, 1.02f}}},
-     10,
-     {0.99999863f, 0.99999863f, 1.00999856f}},
-    {"tolerance 0 passes equal coordinates",
-     {1, 1, 1},
-     {{1, 100, true, {1, 1, 1}}},
-     0,
-     {0.99999726f, 0.99999726f, 0.99999726f}},
-    {"tolerance 0 fails one step away",
-     {1, 1, 1},
-     {{1, 100, true, {1, kAboveOne, 1}}},
-     0,
-     {0.99999863f, 0.999998689f, 0.99999863f}},
-    // A weight on a channel without an array is dropped as an unmoved delta target is.
-    {"weighted uncaptured target leaves the divisor",
-     {1, 1, 1},
-     {{1, 100, false, {5, 5, 5}, false}},
-     10,
-     {0.99999726f, 0.99999726f, 0.99999726f}},
-    {"uncaptured target with slider 0 changes nothing",
-     {1, 2, -3},
-     {{1, 0, false, {5, 5, 5}, false}},
-     10,
-     {0.99999857f, 1.9999971f, -2.9999957f}},
-};
-
 TEST(BlendKernelTest, SingleVertexResultsAreExact) {
-  for (const OneVertexCase& c : kOneVertexCases) {
+  for (const qm::test::OneVertexCase& c : qm::test::kOneVertexCases) {
     SCOPED_TRACE(c.name);
     EXPECT_SAME_VERTEX(BlendOne(c.original, c.targets, c.tolerance), c.expected);
   }

@@ -1,4 +1,5 @@
-// This plug-in's handlers in the host record's slots.
+// This plug-in's handlers in the host record's slots, and the module's start-up that
+// installs them. They live at the top layer because the icon click opens the panel.
 #include "shell/host_api.h"
 #include "shell/plugin_host.h"
 #include "ui/show_panel.h"
@@ -35,6 +36,12 @@ void InstallPluginHandlers(TtSXPluginHost& host) {
   host.OnProcessDetach = Nothing;
   host.OnThreadAttach = Nothing;
   host.OnThreadDetach = Nothing;
+}
+
+void ModuleStartup() {
+  PluginModuleNotify(kNotifyCreateHost);
+  InstallPluginHandlers(*PluginHost);
+  PluginModuleNotify(kNotifyProcessAttach);
 }
 
 } // namespace qm

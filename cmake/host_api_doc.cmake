@@ -1,0 +1,77 @@
+# The table of host functions in docs/host-api.md, made from src/shell/host_functions.h:
+# one row per QM_HOST_FN entry, its C declaration and the comment above it.
+#   cmake -DMODE=check -P cmake/host_api_doc.cmake   fails when the page differs
+#   cmake -DMODE=write -P cmake/host_api_doc.cmake   rewrites the table in the page
+# The table sits between the lines <!-- host-functions:begin --> and
+# <!-- host-functions:end -->; the rest of the page is written by hand.
+cmake_policy(SET CMP0057 NEW)
+get_filename_component(root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
+set(header "${root}/src/shell/host_functions.h")
+set(page "${root}/docs/host-api.md")
+if(NOT MODE MATCHES "^(check|write)$")
+  message(FATAL_ERROR "host_api_doc.cmake needs -DMODE=check or -DMODE=write")
+endif()
+
+# Semicolons would split CMake lists: they travel as a placeholder.
+set(semi "@SEMICOLON@")
+file(READ "${header}" text)
+string(REPLACE ";" "${semi}" text "${text}")
+string(REPLACE "\n" ";" lines "${text}")
+
+set(table "| Declaration | Contract |\n|---|---|\n")
+set(comment "")
+set(count 0)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^// ---")
+    set(comment "")
+  elseif(line MATCHES "^// (.*)$")
+    string(APPEND comment " ${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^QM_HOST_FN\\(([A-Za-z0-9_]+), ([^,]+), \\((.*)\\)\\)$")
+    set(name "${CMAKE_MATCH_1}")
+    set(result "${CMAKE_MATCH_2}")
+    set(params "${CMAKE_MATCH_3}")
+    string(STRIP "${comment}" comment)
+    if(comment STREQUAL "")
+      message(FATAL_ERROR "${name} has no comment above it in ${header}")
+    endif()
+    # Markdown would read the pointers' asterisks as emphasis.
+    string(REPLACE "*" "\\*" comment "${comment}")
+    string(APPEND table "| `${result} ${name}(${params})` | ${comment} |\n")
+    math(EXPR count "${count} + 1")
+    set(comment "")
+  else()
+    set(comment "")
+  endif()
+endforeach()
+string(REPLACE "${semi}" ";" table "${table}")
+
+file(READ "${page}" doc)
+string(REPLACE ";" "${semi}" doc "${doc}")
+set(begin "<!-- host-functions:begin -->\n")
+set(end "<!-- host-functions:end -->")
+string(FIND "${doc}" "${begin}" at_begin)
+string(FIND "${doc}" "${end}" at_end)
+if(at_begin EQUAL -1 OR at_end EQUAL -1)
+  message(FATAL_ERROR "${page} has no host-functions markers")
+endif()
+string(LENGTH "${begin}" begin_length)
+math(EXPR table_start "${at_begin} + ${begin_length}")
+math(EXPR current_length "${at_end} - ${table_start}")
+string(SUBSTRING "${doc}" ${table_start} ${current_length} current)
+string(REPLACE "${semi}" ";" current "${current}")
+
+if(MODE STREQUAL "check")
+  if(NOT current STREQUAL table)
+    message(FATAL_ERROR "docs/host-api.md's table of host functions differs from "
+                        "src/shell/host_functions.h; run cmake -DMODE=write -P "
+                        "cmake/host_api_doc.cmake")
+  endif()
+  message(STATUS "docs/host-api.md lists the ${count} host functions as the header does")
+else()
+  string(SUBSTRING "${doc}" 0 ${table_start} head)
+  string(SUBSTRING "${doc}" ${at_end} -1 tail)
+  string(REPLACE "${semi}" ";" head "${head}")
+  string(REPLACE "${semi}" ";" tail "${tail}")
+  file(WRITE "${page}" "${head}${table}${tail}")
+  message(STATUS "wrote the ${count} host functions into docs/host-api.md")
+endif()

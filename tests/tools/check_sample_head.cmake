@@ -1,0 +1,23 @@
+# Runs the head generator into OUT and compares every file with the shipped one in
+# SHIPPED, byte for byte; fails naming the first file that differs.
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE status OUTPUT_QUIET)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the generator failed: ${status}")
+endif()
+file(GLOB written RELATIVE ${OUT} ${OUT}/*.obj)
+file(GLOB shipped RELATIVE ${SHIPPED} ${SHIPPED}/*.obj)
+list(SORT written)
+list(SORT shipped)
+if(NOT written STREQUAL shipped)
+  message(FATAL_ERROR "the generator writes ${written}, assets/head holds ${shipped}")
+endif()
+foreach(name ${written})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name} ${SHIPPED}/${name}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "assets/head/${name} is not what tools/make_head writes: regenerate it")
+  endif()
+endforeach()
+message(STATUS "${written}: as generated")
