@@ -32,22 +32,8 @@ if [[ -z "${QM_NATIVE_UNDER_XVFB:-}" ]]; then
   QM_NATIVE_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$linux" "$@"
 fi
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+source scripts/windows/wine-prefix.sh
 unset QM_WIDGET_BACKEND
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-skipped=0
-fail() {
-  echo "FAIL [$arch]: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok   [$arch]: $*"; }
 
 echo "== native windows: preparing a temporary prefix"
 timeout 600 wineboot -i >/dev/null 2>&1 || true

@@ -35,25 +35,11 @@ if [[ -z "${DISPLAY:-}" && -z "${QM_WINE_UNDER_XVFB:-}" ]] && command -v xvfb-ru
   QM_WINE_UNDER_XVFB=1 exec xvfb-run -a "$0" "$linux" "$@"
 fi
 
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" WINEARCH=win64
+source scripts/windows/wine-prefix.sh
 # These runs are compared with the Linux ones byte for byte: the plug-in's windows are
 # the headless ones, whose message boxes are answered at once and written to standard
 # error. The native windows have tests of their own (native-windows-tests.sh).
 export QM_WIDGET_BACKEND=headless
-cleanup() {
-  wineserver -k >/dev/null 2>&1 || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-skipped=0
-fail() {
-  echo "FAIL [$arch]: $*"
-  failures=$((failures + 1))
-}
-pass() { echo "ok   [$arch]: $*"; }
 
 # The same three bytes of evidence from two runs: stdout, stderr, exit status.
 same_run() {

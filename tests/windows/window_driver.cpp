@@ -26,6 +26,31 @@ bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
+// Collects the windows that an enumeration reports (a named function: the callback
+// must have the system's calling convention, which lambdas lack on x86).
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
+
+std::vector<HWND> ThreadWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> ChildWindows(HWND parent) {
+  std::vector<HWND> windows;
+  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+std::vector<HWND> TopWindows() {
+  std::vector<HWND> windows;
+  EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 void SendMouse(DWORD flags, POINT screen) {
   INPUT input{};
   input.type = INPUT_MOUSE;
@@ -46,23 +71,11 @@ std::string WindowDriver::Ask(const std::string& command) {
 }
 
 HWND WindowDriver::FormWindow(const std::string& form) {
-  struct Search {
-    std::string caption;
-    HWND found = nullptr;
-  } search{Ask("get " + form + ".Caption")};
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        if (ClassOf(window) == "QmMorphForm" && WindowText(window) == s.caption) {
-          s.found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  if (!search.found) throw std::runtime_error("no window for " + form);
-  return search.found;
+  const std::string caption = Ask("get " + form + ".Caption");
+  for (HWND window : ThreadWindows()) {
+    if (ClassOf(window) == "QmMorphForm" && WindowText(window) == caption) return window;
+  }
+  throw std::runtime_error("no window for " + form);
 }
 
 HWND WindowDriver::ControlWindow(const std::string& form, const std::string& control) {
@@ -75,23 +88,10 @@ HWND WindowDriver::ControlWindow(const std::string& form, const std::string& con
     if (SameNameIgnoringCase(line.substr(0, line.find(' ')), control)) id = place;
   }
   if (id == 0) throw std::runtime_error(form + " has no " + control);
-  struct Search {
-    int id;
-    HWND found = nullptr;
-  } search{id};
-  EnumChildWindows(
-      FormWindow(form),
-      [](HWND window, LPARAM data) -> BOOL {
-        auto& s = *reinterpret_cast<Search*>(data);
-        if (GetDlgCtrlID(window) == s.id) {
-          s.found = window;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  if (!search.found) throw std::runtime_error("no window for " + form + "." + control);
-  return search.found;
+  for (HWND window : ChildWindows(FormWindow(form))) {
+    if (GetDlgCtrlID(window) == id) return window;
+  }
+  throw std::runtime_error("no window for " + form + "." + control);
 }
 
 UINT WindowDriver::MenuCommandId(const std::string& form, const std::string& item) {
@@ -213,15 +213,11 @@ void BoxAnswerer::Run() {
   for (;;) {
     if (Stopping()) return;
     std::vector<HWND> boxes;
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-          DWORD process = 0;
-          GetWindowThreadProcessId(window, &process);
-          if (process == GetCurrentProcessId() && IsWindowVisible(window))
-            reinterpret_cast<std::vector<HWND>*>(data)->push_back(window);
-          return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&boxes));
+    for (HWND window : TopWindows()) {
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      if (process == GetCurrentProcessId() && IsWindowVisible(window)) boxes.push_back(window);
+    }
     for (HWND box : boxes) {
       const std::string kind = ClassOf(box);
       if (kind != "#32770" && kind != "QmMorphInputBox") continue;
@@ -230,17 +226,12 @@ void BoxAnswerer::Run() {
       handled_.push_back(box);
       // The texts of the box's static and edit children, in order.
       std::vector<std::string> texts;
-      EnumChildWindows(
-          box,
-          [](HWND child, LPARAM data) -> BOOL {
-            const std::string kind = ClassOf(child);
-            if (SameNameIgnoringCase(kind, "Static") || SameNameIgnoringCase(kind, "Edit")) {
-              const std::string text = WindowText(child);
-              if (!text.empty()) reinterpret_cast<std::vector<std::string>*>(data)->push_back(text);
-            }
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(&texts));
+      for (HWND child : ChildWindows(box)) {
+        const std::string childKind = ClassOf(child);
+        if (!SameNameIgnoringCase(childKind, "Static") && !SameNameIgnoringCase(childKind, "Edit"))
+          continue;
+        if (const std::string text = WindowText(child); !text.empty()) texts.push_back(text);
+      }
       if (kind == "#32770") {
         seen_.push_back(texts.empty() ? "" : texts.back());
         PostMessageA(box, WM_COMMAND, IDOK, 0);
