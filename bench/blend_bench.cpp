@@ -1,58 +1,43 @@
-// Throughput of the blend kernel: one full run over meshes of 1k, 10k and 100k vertices
-// with all nineteen targets at non-zero weights, every other one in delta mode. Each
-// target leaves about half of the vertices in place, so delta mode both drops and
-// keeps targets, as it does on a real mesh where a target moves one region.
-#include <random>
-#include <vector>
-
+// Throughput of the blend kernels: one full run over meshes of 1k to 1M vertices with
+// nineteen targets at non-zero weights, with and without delta mode, by the exact
+// kernel and by the kernel chosen for this processor. Each target leaves about half of
+// the vertices in place, so delta mode both drops and keeps targets, as it does on a
+// real mesh where a target moves one region. blend_ratio prints the figures that
+// docs/performance.md keeps; this is the finer tool.
 #include <benchmark/benchmark.h>
 
-#include "morph/blend_kernel.h"
+#include "bench_mesh.h"
+#include "morph/blend_dispatch.h"
 
 namespace {
 
-using qm::morph::BlendInput;
-using qm::morph::kChannelCount;
-using qm::morph::kFirstTarget;
+using qm::morph::BlendKernel;
 
-struct Mesh {
-  std::vector<tsxVec3f> original, animated;
-  std::vector<std::vector<tsxVec3f>> targets;
-  BlendInput input;
-
-  explicit Mesh(int count) : original(count), animated(count), targets(kChannelCount) {
-    std::mt19937 rng(20240607);
-    std::uniform_real_distribution<float> coordinate(-10.0f, 10.0f);
-    std::uniform_real_distribution<float> offset(-0.5f, 0.5f);
-    for (tsxVec3f& vertex : original)
-      vertex = {coordinate(rng), coordinate(rng), coordinate(rng)};
-
-    input.original = original.data();
-    input.sliders[0] = 100;
-    input.deltaTolerance = 10;
-    input.vertexCount = count;
-    for (int k = kFirstTarget; k < kChannelCount; ++k) {
-      targets[k] = original;
-      for (int i = 0; i < count; ++i) {
-        if (rng() % 2 == 0) targets[k][i].x += offset(rng);
-      }
-      input.targets[k] = targets[k].data();
-      input.sliders[k] = 5 * k;
-      input.delta[k] = k % 2 == 1;
-    }
-  }
-};
-
-void BM_Blend(benchmark::State& state) {
-  Mesh mesh(static_cast<int>(state.range(0)));
+// `fast`: the kernel chosen for this processor (and QM_BLEND_KERNEL); else the exact one.
+void BM_Blend(benchmark::State& state, bool fast, bool delta) {
+  qm::bench::BenchMesh mesh(static_cast<int>(state.range(0)), 19, delta);
+  const BlendKernel kernel = fast ? qm::morph::SelectedBlendKernel() : BlendKernel::kExact;
+  state.SetLabel(qm::morph::BlendKernelName(kernel));
   for (auto _ : state) {
-    qm::morph::BlendVertices(mesh.input, mesh.animated.data());
+    qm::morph::BlendVerticesWith(kernel, mesh.input, mesh.animated.data());
     benchmark::DoNotOptimize(mesh.animated.data());
     benchmark::ClobberMemory();
   }
   state.counters["vertices/s"] = benchmark::Counter(
       static_cast<double>(state.iterations() * state.range(0)), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_Blend)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+#define QM_BLEND_CASES(name, fast, delta)                                                          \
+  BENCHMARK_CAPTURE(BM_Blend, name, fast, delta)                                                   \
+      ->Arg(1000)                                                                                  \
+      ->Arg(10000)                                                                                 \
+      ->Arg(100000)                                                                                \
+      ->Arg(1000000)                                                                               \
+      ->Unit(benchmark::kMicrosecond)
+
+QM_BLEND_CASES(exact_nodelta, false, false);
+QM_BLEND_CASES(exact_delta, false, true);
+QM_BLEND_CASES(fast_nodelta, true, false);
+QM_BLEND_CASES(fast_delta, true, true);
 
 } // namespace

@@ -21,13 +21,14 @@ std::string DescribeNode(const tsxSOBJ* handle) {
 std::string DescribeFrame(const tsxFRAME* handle) {
   if (handle == nullptr) return "null";
   const auto id = FrameIdOf(handle);
-  if (!id || TheHost().frames.Find(*id) == nullptr) return "[invalid frame]";
+  if (!id || (TheHost().frames.Find(*id) == nullptr && !TheHost().frames.IsSpent(*id))) {
+    return "[invalid frame]";
+  }
   return "[frame " + std::to_string(*id) + "]";
 }
 
-Call::Call(const char* function, std::vector<std::string> arguments) {
-  record_.function = function;
-  record_.arguments = FormatList(arguments);
+void Call::Strike() {
+  const char* function = function_;
   const auto fault = TheHost().faults.OnCall(function);
   if (!fault) return;
   if (*fault == FaultAction::Raise) {
@@ -40,7 +41,9 @@ Call::Call(const char* function, std::vector<std::string> arguments) {
   record_.note = "fault injected by a test";
 }
 
-Call::~Call() { TheHost().log.Append(std::move(record_)); }
+Call::~Call() {
+  if (logging_) TheHost().log.Append(std::move(record_));
+}
 
 Node* Call::MadeNode(tsxSOBJ* handle) {
   if (handle == nullptr) {
@@ -90,15 +93,13 @@ Frame* Call::LiveFrame(tsxFRAME* handle) {
   }
   const auto id = FrameIdOf(handle);
   Frame* frame = id ? TheHost().frames.Find(*id) : nullptr;
-  if (frame == nullptr) {
-    Fail(CallStatus::InvalidHandle, "unknown frame");
-    return nullptr;
-  }
-  if (frame->spent) {
+  if (frame != nullptr) return frame;
+  if (id && TheHost().frames.IsSpent(*id)) {
     Fail(CallStatus::InvalidHandle, "the frame was already inserted into a script");
-    return nullptr;
+  } else {
+    Fail(CallStatus::InvalidHandle, "unknown frame");
   }
-  return frame;
+  return nullptr;
 }
 
 void Call::Fail(CallStatus status, std::string note) {

@@ -2,7 +2,8 @@
 // faults strike, and it turns handles into host objects, recording why when it
 // cannot.
 //
-//   Call call("tsxGNodeGetNext", {DescribeNode(node)});   // may throw HostFault
+//   Call call("tsxGNodeGetNext", [&] { return Arguments{DescribeNode(node)}; });
+//                                                          // may throw HostFault
 //   if (call.Failing()) return nullptr;                    // injected failure
 //   Node* n = call.GNode(node);
 //   if (n == nullptr) return nullptr;                      // logged as invalid
@@ -11,6 +12,8 @@
 #include "api/host.h"
 
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace qm::standin {
@@ -19,10 +22,21 @@ namespace qm::standin {
 std::string DescribeNode(const tsxSOBJ* handle);
 std::string DescribeFrame(const tsxFRAME* handle);
 
+using Arguments = std::vector<std::string>;
+
 class Call {
 public:
-  // Logs and throws HostFault when a Raise fault strikes.
-  Call(const char* function, std::vector<std::string> arguments);
+  // Logs and throws HostFault when a Raise fault strikes. `describe` gives the
+  // argument texts; it runs only while the call log is on.
+  template <class Describe>
+  Call(const char* function, Describe&& describe)
+      : function_(function), logging_(TheHost().log.Enabled()) {
+    if (logging_) {
+      record_.function = function;
+      record_.arguments = FormatList(describe());
+    }
+    Strike();
+  }
   ~Call();
   Call(const Call&) = delete;
   Call& operator=(const Call&) = delete;
@@ -47,16 +61,27 @@ public:
   void Fail(CallStatus status, std::string note);
   // A remark on a call that went through but changed nothing.
   void Remark(std::string note);
-  void Result(std::string text) { record_.result = std::move(text); }
+  // The result text, or a function that gives it (run only while logging).
+  template <class Text> void Result(Text&& text) {
+    if (!logging_) return;
+    if constexpr (std::is_invocable_v<Text>) {
+      record_.result = text();
+    } else {
+      record_.result = std::forward<Text>(text);
+    }
+  }
   bool Ok() const { return record_.status == CallStatus::Ok; }
 
 private:
+  void Strike(); // an armed fault, if any
   // The node behind a handle that the host made, deleted or not; null, logged as an
   // invalid handle, for null and unknown handles.
   Node* MadeNode(tsxSOBJ* handle);
   // `node` unless it is no G-node (then null, logged as a bad argument).
   Node* OnlyGNode(Node* node);
 
+  const char* function_;
+  bool logging_;
   CallRecord record_;
 };
 

@@ -8,13 +8,19 @@
 
 namespace qm::standin {
 
+// Keeps records only while enabled; callers ask Enabled() before they format one.
 class CallLog {
 public:
-  void Append(CallRecord record) { records_.push_back(std::move(record)); }
+  bool Enabled() const { return enabled_; }
+  void Enable(bool on) { enabled_ = on; }
+  void Append(CallRecord record) {
+    if (enabled_) records_.push_back(std::move(record));
+  }
   const std::vector<CallRecord>& Records() const { return records_; }
   void Clear() { records_.clear(); }
 
 private:
+  bool enabled_ = false;
   std::vector<CallRecord> records_;
 };
 

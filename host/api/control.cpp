@@ -75,7 +75,7 @@ public:
     if (index < 0 || static_cast<std::size_t>(index) >= mesh.vertices.size())
       throw EStandinError("vertex " + std::to_string(index) + " is not in the mesh");
     if (!std::isfinite(time)) throw EStandinError("a key time must be a finite number");
-    mesh.script.vertexKeys[{time, index}] = position;
+    mesh.script.SetVertexKey(time, index, position);
   }
 
   void SetFaces(tsxSOBJ* node, const std::vector<Face>& faces) override {
@@ -147,8 +147,9 @@ public:
 
   std::vector<VertexKey> VertexKeys(tsxSOBJ* node) const override {
     std::vector<VertexKey> keys;
-    for (const auto& [key, position] : Known(node).script.vertexKeys) {
-      keys.push_back({key.first, key.second, position});
+    for (const auto& [time, atTime] : Known(node).script.vertexKeys) {
+      for (const IndexedPosition& key : atTime)
+        keys.push_back({time, key.index, key.position});
     }
     return keys;
   }
@@ -169,6 +170,7 @@ public:
   int SceneDrawCount() const override { return TheHost().sceneDrawCount; }
   std::size_t PendingFrames() const override { return TheHost().frames.PendingCount(); }
 
+  void SetCallLogging(bool on) override { TheHost().log.Enable(on); }
   std::vector<CallRecord> Calls() const override { return TheHost().log.Records(); }
   void ClearCalls() override { TheHost().log.Clear(); }
 

@@ -3,28 +3,27 @@
 #include "api/call.h"
 #include "api/typed_exports.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <tuple>
+#include <optional>
 
 using namespace qm::standin;
 
 namespace {
 
-// Stands for "keys of every kind" in TreeKeyTimes.
-constexpr int kAnyKind = 0;
-
 std::string Kind(int kind) { return FormatNumber(kind); }
 
-// Key times of `kind` over `node` and everything below it, in no order, repeats kept.
-std::vector<float> TreeKeyTimes(const Node& node, int kind) {
-  std::vector<float> times;
+// The latest key time of `kind` strictly before `time` over `node` and everything
+// below it (`later`), or the earliest strictly after it; kNoKeyTime for none.
+float TreeKeyTime(const Node& node, int kind, float time, bool later) {
+  std::optional<float> best;
   for (const Node* member : TheHost().scene.Subtree(node)) {
-    const auto own =
-        kind == kAnyKind ? AllKeyTimes(member->script) : KeyTimes(member->script, kind);
-    times.insert(times.end(), own.begin(), own.end());
+    const auto own = later ? LatestKeyBefore(member->script, kind, time)
+                           : EarliestKeyAfter(member->script, kind, time);
+    if (own && (!best || (later ? *own > *best : *own < *best))) best = own;
   }
-  return times;
+  return best.value_or(kNoKeyTime);
 }
 
 // The node behind `object` if it may take keys of `kind`; otherwise logs why.
@@ -42,19 +41,21 @@ Node* KeyedNode(Call& call, tsxSOBJ* object, int kind) {
 // with its "none" value, otherwise what `find` picks among the node's key times.
 template <class Find>
 float KeyTimeQuery(const char* function, tsxSOBJ* object, int kind, float time, Find find) {
-  Call call(function, {DescribeNode(object), Kind(kind), FormatNumber(time)});
+  Call call(function, [&] {
+    return Arguments{DescribeNode(object), Kind(kind), FormatNumber(time)};
+  });
   if (call.Failing()) return 0.0f;
   const Node* node = KeyedNode(call, object, kind);
   if (node == nullptr) return kNoKeyTime;
   const float found = find(*node, kind);
-  call.Result(FormatNumber(found));
+  call.Result([&] { return FormatNumber(found); });
   return found;
 }
 
 } // namespace
 
 QM_STANDIN_EXPORT void tsxSobjCreateScript(tsxSOBJ* object) {
-  Call call("tsxSobjCreateScript", {DescribeNode(object)});
+  Call call("tsxSobjCreateScript", [&] { return Arguments{DescribeNode(object)}; });
   if (call.Failing()) return;
   Node* node = call.LiveNode(object);
   if (node == nullptr) return;
@@ -65,7 +66,7 @@ QM_STANDIN_CHECK_SIGNATURE(tsxSobjCreateScript);
 
 // Every live node with location keys moves to where its keys put it at `time`.
 QM_STANDIN_EXPORT void tsxAnimSetActiveTime(float time) {
-  Call call("tsxAnimSetActiveTime", {FormatNumber(time)});
+  Call call("tsxAnimSetActiveTime", [&] { return Arguments{FormatNumber(time)}; });
   if (call.Failing()) return;
   if (!std::isfinite(time)) {
     call.Fail(CallStatus::BadArgument, "the time is not a finite number");
@@ -77,7 +78,7 @@ QM_STANDIN_CHECK_SIGNATURE(tsxAnimSetActiveTime);
 
 // Kind 3 only: keys the node's current location at the active time.
 QM_STANDIN_EXPORT void tsxSobjSetFrame(tsxSOBJ* object, int kind) {
-  Call call("tsxSobjSetFrame", {DescribeNode(object), Kind(kind)});
+  Call call("tsxSobjSetFrame", [&] { return Arguments{DescribeNode(object), Kind(kind)}; });
   if (call.Failing()) return;
   Node* node = call.LiveNode(object);
   if (node == nullptr) return;
@@ -94,7 +95,7 @@ QM_STANDIN_CHECK_SIGNATURE(tsxSobjSetFrame);
 // Kind 3: the location key at the active time; kind 23: every vertex key there.
 // The current pose is left as it is.
 QM_STANDIN_EXPORT void tsxSobjUnsetFrame(tsxSOBJ* object, int kind) {
-  Call call("tsxSobjUnsetFrame", {DescribeNode(object), Kind(kind)});
+  Call call("tsxSobjUnsetFrame", [&] { return Arguments{DescribeNode(object), Kind(kind)}; });
   if (call.Failing()) return;
   Node* node = KeyedNode(call, object, kind);
   if (node == nullptr) return;
@@ -103,15 +104,14 @@ QM_STANDIN_EXPORT void tsxSobjUnsetFrame(tsxSOBJ* object, int kind) {
   if (kind == kTsxFrameNullKey) {
     removed = node->script.locationKeys.erase(now);
   } else {
-    removed = std::erase_if(node->script.vertexKeys,
-                            [now](const auto& key) { return key.first.first == now; });
+    removed = node->script.EraseVertexKeysAt(now);
   }
   if (removed == 0) call.Remark("no key there");
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjUnsetFrame);
 
 QM_STANDIN_EXPORT void tsxFrameCreate(tsxFRAME** frame, int kind) {
-  Call call("tsxFrameCreate", {FormatOut(frame), Kind(kind)});
+  Call call("tsxFrameCreate", [&] { return Arguments{FormatOut(frame), Kind(kind)}; });
   if (frame != nullptr) *frame = nullptr;
   if (call.Failing()) return;
   if (frame == nullptr) {
@@ -120,15 +120,16 @@ QM_STANDIN_EXPORT void tsxFrameCreate(tsxFRAME** frame, int kind) {
     call.Fail(CallStatus::BadArgument, "only vertex keyframes (kind 23) can be made");
   } else {
     *frame = FrameHandle(TheHost().frames.Create(kind));
-    call.Result(DescribeFrame(*frame));
+    call.Result([&] { return DescribeFrame(*frame); });
   }
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxFrameCreate);
 
 // A vertex keyframe holds exactly one tsxVec3f: any other size is refused.
 QM_STANDIN_EXPORT void tsxFrameSetData(tsxFRAME* frame, const void* data, int size) {
-  Call call("tsxFrameSetData",
-            {DescribeFrame(frame), data == nullptr ? "null" : "data", FormatNumber(size)});
+  Call call("tsxFrameSetData", [&] {
+    return Arguments{DescribeFrame(frame), data == nullptr ? "null" : "data", FormatNumber(size)};
+  });
   if (call.Failing()) return;
   Frame* keyframe = call.LiveFrame(frame);
   if (keyframe == nullptr) return;
@@ -140,7 +141,7 @@ QM_STANDIN_EXPORT void tsxFrameSetData(tsxFRAME* frame, const void* data, int si
     tsxVec3f value;
     std::memcpy(&value, data, sizeof value);
     keyframe->data = value;
-    call.Result(FormatVector(value));
+    call.Result([&] { return FormatVector(value); });
   }
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxFrameSetData);
@@ -148,8 +149,10 @@ QM_STANDIN_CHECK_SIGNATURE(tsxFrameSetData);
 // Stores the keyframe's vertex for vertex `index` at `time`, replacing a key there,
 // and uses the keyframe up.
 QM_STANDIN_EXPORT void tsxSobjInsertFrame(tsxSOBJ* object, tsxFRAME* frame, int index, float time) {
-  Call call("tsxSobjInsertFrame",
-            {DescribeNode(object), DescribeFrame(frame), FormatNumber(index), FormatNumber(time)});
+  Call call("tsxSobjInsertFrame", [&] {
+    return Arguments{DescribeNode(object), DescribeFrame(frame), FormatNumber(index),
+                     FormatNumber(time)};
+  });
   if (call.Failing()) return;
   Node* node = call.Polyhedron(object);
   if (node == nullptr) return;
@@ -164,44 +167,51 @@ QM_STANDIN_EXPORT void tsxSobjInsertFrame(tsxSOBJ* object, tsxFRAME* frame, int 
   } else if (!std::isfinite(time)) {
     call.Fail(CallStatus::BadArgument, "the time is not a finite number");
   } else {
-    node->script.vertexKeys[{time, index}] = *keyframe->data;
-    keyframe->spent = true;
+    node->script.SetVertexKey(time, index, *keyframe->data);
+    TheHost().frames.Spend(*FrameIdOf(frame));
   }
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjInsertFrame);
 
 QM_STANDIN_EXPORT float tsxSobjGetPrevTime(tsxSOBJ* object, int kind, float time) {
   return KeyTimeQuery("tsxSobjGetPrevTime", object, kind, time, [time](const Node& node, int k) {
-    return LatestBefore(KeyTimes(node.script, k), time);
+    return LatestKeyBefore(node.script, k, time).value_or(kNoKeyTime);
   });
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjGetPrevTime);
 
 QM_STANDIN_EXPORT float tsxSobjTreeGetPrevTime(tsxSOBJ* object, int kind, float time) {
-  return KeyTimeQuery(
-      "tsxSobjTreeGetPrevTime", object, kind, time,
-      [time](const Node& node, int k) { return LatestBefore(TreeKeyTimes(node, k), time); });
+  return KeyTimeQuery("tsxSobjTreeGetPrevTime", object, kind, time,
+                      [time](const Node& node, int k) { return TreeKeyTime(node, k, time, true); });
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjTreeGetPrevTime);
 
 QM_STANDIN_EXPORT float tsxSobjTreeGetNextTime(tsxSOBJ* object, int kind, float time) {
   return KeyTimeQuery(
       "tsxSobjTreeGetNextTime", object, kind, time,
-      [time](const Node& node, int k) { return EarliestAfter(TreeKeyTimes(node, k), time); });
+      [time](const Node& node, int k) { return TreeKeyTime(node, k, time, false); });
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjTreeGetNextTime);
 
 // Over keys of every kind; with no keys at all, or for a bad handle, the empty
 // range first 0, last -1.
 QM_STANDIN_EXPORT void tsxSobjTreeGetMinMaxTime(tsxSOBJ* object, float* first, float* last) {
-  Call call("tsxSobjTreeGetMinMaxTime", {DescribeNode(object), FormatOut(first), FormatOut(last)});
+  Call call("tsxSobjTreeGetMinMaxTime", [&] {
+    return Arguments{DescribeNode(object), FormatOut(first), FormatOut(last)};
+  });
   const bool failing = call.Failing();
-  auto [low, high] = TimeRange({});
+  float low = 0.0f, high = -1.0f; // the empty range, which no loop enters
   if (failing) {
     low = high = 0.0f;
   } else if (const Node* node = call.LiveNode(object)) {
-    std::tie(low, high) = TimeRange(TreeKeyTimes(*node, kAnyKind));
-    call.Result(FormatNumber(low) + ", " + FormatNumber(high));
+    for (const Node* member : TheHost().scene.Subtree(*node)) {
+      const auto range = KeyTimeRange(member->script);
+      if (!range) continue;
+      const bool first = low > high;
+      low = first ? range->first : std::min(low, range->first);
+      high = first ? range->second : std::max(high, range->second);
+    }
+    call.Result([&] { return FormatNumber(low) + ", " + FormatNumber(high); });
   }
   if (first != nullptr) *first = low;
   if (last != nullptr) *last = high;
@@ -212,17 +222,17 @@ QM_STANDIN_EXPORT void tsxSobjTreeGetMinMaxTime(tsxSOBJ* object, float* first, f
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjTreeGetMinMaxTime);
 
 QM_STANDIN_EXPORT float tsxAnimGetBaseFramerate(void) {
-  Call call("tsxAnimGetBaseFramerate", {});
+  Call call("tsxAnimGetBaseFramerate", [&] { return Arguments{}; });
   if (call.Failing()) return 0.0f;
   const float rate = TheHost().timeline.frameRate;
-  call.Result(FormatNumber(rate));
+  call.Result([&] { return FormatNumber(rate); });
   return rate;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxAnimGetBaseFramerate);
 
 // Marks the animation as playing; the stand-in has no clock, so no time passes.
 QM_STANDIN_EXPORT void tsxAnimPlay(void) {
-  Call call("tsxAnimPlay", {});
+  Call call("tsxAnimPlay", [&] { return Arguments{}; });
   if (call.Failing()) return;
   TheHost().timeline.playing = true;
   ++TheHost().timeline.playCount;

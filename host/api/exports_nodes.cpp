@@ -39,23 +39,23 @@ NameCopy PlanNameCopy(std::size_t length, int bufferSize, bool longNameFault) {
 } // namespace
 
 QM_STANDIN_EXPORT int tsxSobjGetType(tsxSOBJ* object) {
-  Call call("tsxSobjGetType", {DescribeNode(object)});
+  Call call("tsxSobjGetType", [&] { return Arguments{DescribeNode(object)}; });
   if (call.Failing()) return 0;
   const Node* node = call.LiveNode(object);
   if (node == nullptr) return 0;
   const int code = TypeCode(node->kind);
-  call.Result(FormatNumber(code));
+  call.Result([&] { return FormatNumber(code); });
   return code;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxSobjGetType);
 
 QM_STANDIN_EXPORT tsxBOOL8 tsxIsGNode(tsxSOBJ* object) {
-  Call call("tsxIsGNode", {DescribeNode(object)});
+  Call call("tsxIsGNode", [&] { return Arguments{DescribeNode(object)}; });
   if (call.Failing()) return 0;
   const Node* node = call.LiveNode(object);
   if (node == nullptr) return 0;
   const tsxBOOL8 answer = node->IsGNode() ? 1 : 0;
-  call.Result(FormatNumber(answer));
+  call.Result([&] { return FormatNumber(answer); });
   return answer;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxIsGNode);
@@ -64,12 +64,12 @@ QM_STANDIN_CHECK_SIGNATURE(tsxIsGNode);
 // undo), so the handle of a deleted node still names the node it was. Only null and
 // handles that the host never made are invalid.
 QM_STANDIN_EXPORT tsxBOOL8 tsxIsGNodeInScene(tsxGNODE* node) {
-  Call call("tsxIsGNodeInScene", {DescribeNode(node)});
+  Call call("tsxIsGNodeInScene", [&] { return Arguments{DescribeNode(node)}; });
   if (call.Failing()) return 0;
   const Node* asked = call.KnownGNode(node);
   if (asked == nullptr) return 0;
   const tsxBOOL8 answer = TheHost().scene.InScene(*asked) ? 1 : 0;
-  call.Result(FormatNumber(answer));
+  call.Result([&] { return FormatNumber(answer); });
   return answer;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxIsGNodeInScene);
@@ -77,8 +77,10 @@ QM_STANDIN_CHECK_SIGNATURE(tsxIsGNodeInScene);
 // Writes the name's characters without a terminator: the caller adds it after
 // the count returned.
 QM_STANDIN_EXPORT int tsxGNodeGetName(tsxGNODE* node, char* buffer, int bufferSize) {
-  Call call("tsxGNodeGetName",
-            {DescribeNode(node), buffer == nullptr ? "null" : "buffer", FormatNumber(bufferSize)});
+  Call call("tsxGNodeGetName", [&] {
+    return Arguments{DescribeNode(node), buffer == nullptr ? "null" : "buffer",
+                     FormatNumber(bufferSize)};
+  });
   if (call.Failing()) return 0;
   const Node* named = call.GNode(node);
   if (named == nullptr) return 0;
@@ -89,13 +91,13 @@ QM_STANDIN_EXPORT int tsxGNodeGetName(tsxGNODE* node, char* buffer, int bufferSi
   const NameCopy copy =
       PlanNameCopy(named->name.size(), bufferSize, TheHost().faults.longNameFault);
   std::memcpy(buffer, named->name.data(), copy.bytes);
-  call.Result(FormatNumber(copy.reported));
+  call.Result([&] { return FormatNumber(copy.reported); });
   return copy.reported;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxGNodeGetName);
 
 QM_STANDIN_EXPORT void tsxGNodeSetName(tsxGNODE* node, const char* name) {
-  Call call("tsxGNodeSetName", {DescribeNode(node), FormatText(name)});
+  Call call("tsxGNodeSetName", [&] { return Arguments{DescribeNode(node), FormatText(name)}; });
   if (call.Failing()) return;
   Node* named = call.GNode(node);
   if (named == nullptr) return;
@@ -108,7 +110,9 @@ QM_STANDIN_EXPORT void tsxGNodeSetName(tsxGNODE* node, const char* name) {
 QM_STANDIN_CHECK_SIGNATURE(tsxGNodeSetName);
 
 QM_STANDIN_EXPORT void tsxGNodeGetLocation(tsxGNODE* node, tsxVec3f* location) {
-  Call call("tsxGNodeGetLocation", {DescribeNode(node), FormatOut(location)});
+  Call call("tsxGNodeGetLocation", [&] {
+    return Arguments{DescribeNode(node), FormatOut(location)};
+  });
   if (location != nullptr) *location = {0.0f, 0.0f, 0.0f};
   if (call.Failing()) return;
   const Node* located = call.GNode(node);
@@ -118,14 +122,16 @@ QM_STANDIN_EXPORT void tsxGNodeGetLocation(tsxGNODE* node, tsxVec3f* location) {
     return;
   }
   *location = located->location;
-  call.Result(FormatVector(*location));
+  call.Result([&] { return FormatVector(*location); });
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxGNodeGetLocation);
 
 // The new location holds until the next change of the active time re-evaluates a
 // node that has location keys.
 QM_STANDIN_EXPORT void tsxGNodeSetLocation(tsxGNODE* node, tsxVec3f* location) {
-  Call call("tsxGNodeSetLocation", {DescribeNode(node), FormatVector(location)});
+  Call call("tsxGNodeSetLocation", [&] {
+    return Arguments{DescribeNode(node), FormatVector(location)};
+  });
   if (call.Failing()) return;
   Node* located = call.GNode(node);
   if (located == nullptr) return;
@@ -140,8 +146,9 @@ QM_STANDIN_CHECK_SIGNATURE(tsxGNodeSetLocation);
 // Scales the node's transform; the vertex array (object space) is not touched.
 // `space` is logged only.
 QM_STANDIN_EXPORT void tsxGNodeScaleUniform(tsxGNODE* node, float factor, int space) {
-  Call call("tsxGNodeScaleUniform",
-            {DescribeNode(node), FormatNumber(factor), FormatNumber(space)});
+  Call call("tsxGNodeScaleUniform", [&] {
+    return Arguments{DescribeNode(node), FormatNumber(factor), FormatNumber(space)};
+  });
   if (call.Failing()) return;
   Node* scaled = call.GNode(node);
   if (scaled == nullptr) return;
@@ -154,12 +161,12 @@ QM_STANDIN_EXPORT void tsxGNodeScaleUniform(tsxGNODE* node, float factor, int sp
 QM_STANDIN_CHECK_SIGNATURE(tsxGNodeScaleUniform);
 
 QM_STANDIN_EXPORT int tsxPolyhGetNbrVxs(tsxPOLYHEDRON* polyhedron) {
-  Call call("tsxPolyhGetNbrVxs", {DescribeNode(polyhedron)});
+  Call call("tsxPolyhGetNbrVxs", [&] { return Arguments{DescribeNode(polyhedron)}; });
   if (call.Failing()) return 0;
   const Node* mesh = call.Polyhedron(polyhedron);
   if (mesh == nullptr) return 0;
   const int count = static_cast<int>(mesh->vertices.size());
-  call.Result(FormatNumber(count));
+  call.Result([&] { return FormatNumber(count); });
   return count;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxPolyhGetNbrVxs);
@@ -167,31 +174,31 @@ QM_STANDIN_CHECK_SIGNATURE(tsxPolyhGetNbrVxs);
 // The host's own array: writing through it changes the mesh. It stays valid until
 // the host is reset (a deleted mesh keeps its array).
 QM_STANDIN_EXPORT tsxVec3f* tsxPolyhGetVxArray(tsxPOLYHEDRON* polyhedron) {
-  Call call("tsxPolyhGetVxArray", {DescribeNode(polyhedron)});
+  Call call("tsxPolyhGetVxArray", [&] { return Arguments{DescribeNode(polyhedron)}; });
   if (call.Failing()) return nullptr;
   Node* mesh = call.Polyhedron(polyhedron);
   if (mesh == nullptr) return nullptr;
-  call.Result(mesh->vertices.empty() ? "null" : "vertices");
+  call.Result([&] { return mesh->vertices.empty() ? "null" : "vertices"; });
   return mesh->vertices.empty() ? nullptr : mesh->vertices.data();
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxPolyhGetVxArray);
 
 QM_STANDIN_EXPORT void tsxMNodeSetInvisible(tsxMNODE* node) {
-  Call call("tsxMNodeSetInvisible", {DescribeNode(node)});
+  Call call("tsxMNodeSetInvisible", [&] { return Arguments{DescribeNode(node)}; });
   if (call.Failing()) return;
   if (Node* shown = call.LiveNode(node)) shown->visible = false;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxMNodeSetInvisible);
 
 QM_STANDIN_EXPORT void tsxMNodeSetVisible(tsxMNODE* node) {
-  Call call("tsxMNodeSetVisible", {DescribeNode(node)});
+  Call call("tsxMNodeSetVisible", [&] { return Arguments{DescribeNode(node)}; });
   if (call.Failing()) return;
   if (Node* shown = call.LiveNode(node)) shown->visible = true;
 }
 QM_STANDIN_CHECK_SIGNATURE(tsxMNodeSetVisible);
 
 QM_STANDIN_EXPORT void tsxGNodeDraw(tsxGNODE* node) {
-  Call call("tsxGNodeDraw", {DescribeNode(node)});
+  Call call("tsxGNodeDraw", [&] { return Arguments{DescribeNode(node)}; });
   if (call.Failing()) return;
   if (Node* drawn = call.GNode(node)) ++drawn->drawCount;
 }

@@ -213,7 +213,11 @@ public:
   // Keyframes made by tsxFrameCreate and not (yet) inserted into a script.
   virtual std::size_t PendingFrames() const = 0;
 
-  // --- the call log: every host API call since the last Reset or ClearCalls ---
+  // --- the call log: every host API call since the last Reset or ClearCalls, while
+  // logging is on. It is off when the library loads: describing every argument of
+  // every call would make the stand-in, not the plug-in, the cost of a recording.
+  // A Reset leaves the switch as it is.
+  virtual void SetCallLogging(bool on) = 0;
   virtual std::vector<CallRecord> Calls() const = 0;
   virtual void ClearCalls() = 0;
 

@@ -5,6 +5,7 @@
 namespace qm::standin {
 
 void RecordUnsupportedCall(const char* function) {
+  if (!TheHost().log.Enabled()) return;
   CallRecord record;
   record.function = function;
   record.status = CallStatus::NotSupported;

@@ -7,6 +7,7 @@
 #include "platform/exception.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,10 +22,14 @@ QM_DECLARE_EXCEPTION(ESceneFileError, Exception);
 using Vec3 = std::array<float, 3>; // x, y, z
 using Face = std::vector<int>;     // corner indices into a mesh's vertices, at least three
 
-// The version of the scene format that qmhost writes. 1: no faces (files of version 1
-// have no "version" member); 2: meshes may have "faces". Files of any version up to
-// this one load.
-inline constexpr int kSceneFormatVersion = 2;
+// Versions of the scene format. 1: no faces (files of version 1 have no "version"
+// member); 2: meshes may have "faces"; 3: large meshes' vertices may lie in a vertex
+// file beside the scene file (vertex_file.h). Files of any version up to
+// kSceneFormatVersion load; qmhost writes the lowest version that holds what it writes,
+// so that a scene without a vertex file still reads where version 2 is the newest known.
+inline constexpr int kFacesFormatVersion = 2;
+inline constexpr int kVertexFileFormatVersion = 3;
+inline constexpr int kSceneFormatVersion = kVertexFileFormatVersion;
 
 enum class NodeKind { Mesh, Group, Light, Camera, Marker };
 
@@ -41,13 +46,22 @@ struct VertexKey {
   bool operator==(const VertexKey&) const = default;
 };
 
+// Where a mesh's vertices lie in the scene's vertex file: `count` vertices from vertex
+// `first` on.
+struct VertexBlock {
+  std::uint64_t first = 0;
+  std::uint64_t count = 0;
+  bool operator==(const VertexBlock&) const = default;
+};
+
 struct Node {
   NodeKind kind = NodeKind::Mesh;
   std::string name;
   Vec3 location{};
-  std::vector<Vec3> vertices; // meshes only
-  std::vector<Face> faces;    // meshes only; possibly none
-  std::vector<Node> children; // groups only
+  std::vector<Vec3> vertices;       // meshes only
+  std::optional<VertexBlock> block; // a mesh whose vertices are in the vertex file
+  std::vector<Face> faces;          // meshes only; possibly none
+  std::vector<Node> children;       // groups only
 
   // What the host records on a node as the plug-in works on it. A saved scene holds
   // them; a scene file to load may give them only as a new node has them (the
@@ -64,6 +78,9 @@ struct Node {
 struct Scene {
   std::optional<float> frameRate; // frames per second; the host's default when absent
   std::vector<Node> nodes;        // top level, in order
+  // The binary file beside the scene file that holds the vertices of large meshes
+  // (see vertex_file.h), by its name in the scene file's folder.
+  std::optional<std::string> vertexFile = std::nullopt;
   bool operator==(const Scene&) const = default;
 };
 

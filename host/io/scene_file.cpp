@@ -5,6 +5,7 @@
 #include "io/scene_host.h"
 #include "io/scene_json.h"
 #include "io/scene_writer.h"
+#include "io/vertex_file.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -35,27 +36,50 @@ std::string ReadTextFile(const std::string& path) {
 }
 
 Scene LoadSceneFile(standin::Control& host, const std::string& path) {
-  const Scene scene = ParseSceneJson(ReadTextFile(path), path);
+  Scene scene = ParseSceneJson(ReadTextFile(path), path);
+  if (scene.vertexFile) {
+    const auto folder = std::filesystem::path(path).parent_path();
+    ReadVertexBlocks(scene, (folder / *scene.vertexFile).string(), path);
+  }
   CheckBuildable(scene, path);
-  BuildScene(host, scene);
+  BuildSceneReleasingVertices(host, scene);
   return scene;
 }
 
+// Large meshes go to the vertex file "NAME.vertices" beside the scene file NAME. Both
+// are written to temporary files first; the vertex file is renamed into place before
+// the scene file that names it.
 void SaveSceneFile(const standin::Control& host, const std::string& path) {
+  const std::string vertexPath = path + ".vertices";
+  const std::string vertexTemporary = TemporaryPathFor(vertexPath);
   std::string text;
+  bool withVertexFile = false;
   try {
-    text = WriteSceneJson(ReadScene(host));
+    const Scene scene = ReadSceneWithVertexFile(
+        host, vertexTemporary, std::filesystem::path(vertexPath).filename().string(), path);
+    withVertexFile = scene.vertexFile.has_value();
+    text = WriteSceneJson(scene);
   } catch (const ESceneFileError& error) {
+    std::remove(vertexTemporary.c_str());
+    if (error.Message().starts_with(path + ": ")) throw;
     throw ESceneFileError(path + ": " + error.Message());
   }
-  WriteAtomically<ESceneFileError>(path, [&](const std::string& temporary) {
-    errno = 0;
-    std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-    if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
-    file << text;
-    file.close();
-    if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
-  });
+  try {
+    WriteAtomically<ESceneFileError>(path, [&](const std::string& temporary) {
+      errno = 0;
+      std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+      if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
+      file << text;
+      file.close();
+      if (!file) throw ESceneFileError(path + ": cannot be written: " + SystemError());
+      // The vertex file takes its place just before the scene file that names it.
+      if (withVertexFile && std::rename(vertexTemporary.c_str(), vertexPath.c_str()) != 0)
+        throw ESceneFileError(path + ": its vertex file cannot be written: " + SystemError());
+    });
+  } catch (...) {
+    std::remove(vertexTemporary.c_str());
+    throw;
+  }
 }
 
 } // namespace qm::io

@@ -14,7 +14,8 @@ namespace qm::io {
 std::string ReadTextFile(const std::string& path);
 
 // Reads, parses and checks the file, then replaces the host's scene with it (see
-// BuildScene). Returns the scene that was built. Errors name `path` as given.
+// BuildScene). Returns the scene that was built, its meshes' vertices left to the host
+// alone. Errors name `path` as given.
 Scene LoadSceneFile(standin::Control& host, const std::string& path);
 
 // Writes the host's scene to `path`: first to a temporary file beside it, then

@@ -1,5 +1,7 @@
 #include "io/scene_host.h"
 
+#include <type_traits>
+
 #include "io/number_text.h"
 
 namespace qm::io {
@@ -27,20 +29,24 @@ void CheckNode(const Node& node, const std::string& path, const std::string& fil
 tsxVec3f ToHost(const Vec3& v) { return {v[0], v[1], v[2]}; }
 Vec3 FromHost(const tsxVec3f& v) { return {v.x, v.y, v.z}; }
 
-tsxSOBJ* BuildNode(standin::Control& host, const Node& node) {
+// For a Node that is not const, its vertices are freed once the host has its own
+// copy, so that a large scene is not held twice over while it is built.
+template <class SceneNode> tsxSOBJ* BuildNode(standin::Control& host, SceneNode& node) {
   tsxSOBJ* made = nullptr;
   switch (node.kind) {
   case NodeKind::Mesh: {
     std::vector<tsxVec3f> vertices;
+    vertices.reserve(node.vertices.size());
     for (const Vec3& v : node.vertices)
       vertices.push_back(ToHost(v));
+    if constexpr (!std::is_const_v<SceneNode>) std::vector<Vec3>().swap(node.vertices);
     made = host.CreatePolyhedron(node.name, vertices);
     if (!node.faces.empty()) host.SetFaces(made, node.faces);
     break;
   }
   case NodeKind::Group: {
     std::vector<tsxSOBJ*> children;
-    for (const Node& child : node.children)
+    for (auto& child : node.children)
       children.push_back(BuildNode(host, child));
     made = host.CreateGroup(node.name, children);
     break;
@@ -61,7 +67,7 @@ tsxSOBJ* BuildNode(standin::Control& host, const Node& node) {
   return made;
 }
 
-Node ReadNode(const standin::Control& host, tsxSOBJ* handle) {
+Node ReadNode(const standin::Control& host, tsxSOBJ* handle, const VertexSink& sink) {
   Node node;
   switch (host.Kind(handle)) {
   case standin::NodeKind::Polyhedron: node.kind = NodeKind::Mesh; break;
@@ -80,13 +86,18 @@ Node ReadNode(const standin::Control& host, tsxSOBJ* handle) {
   for (const standin::VertexKey& key : host.VertexKeys(handle))
     node.vertexKeys.push_back({key.time, key.index, FromHost(key.position)});
   if (node.kind == NodeKind::Mesh) {
-    for (const tsxVec3f& v : host.Vertices(handle))
-      node.vertices.push_back(FromHost(v));
+    const std::vector<tsxVec3f> vertices = host.Vertices(handle);
+    node.block = sink ? sink(vertices) : std::nullopt;
+    if (!node.block) {
+      node.vertices.reserve(vertices.size());
+      for (const tsxVec3f& v : vertices)
+        node.vertices.push_back(FromHost(v));
+    }
     node.faces = host.Faces(handle);
   }
   if (node.kind == NodeKind::Group) {
     for (tsxSOBJ* child : host.Children(handle))
-      node.children.push_back(ReadNode(host, child));
+      node.children.push_back(ReadNode(host, child, sink));
   }
   return node;
 }
@@ -98,12 +109,20 @@ void CheckBuildable(const Scene& scene, const std::string& fileName) {
     CheckNode(scene.nodes[i], "nodes[" + std::to_string(i) + "]", fileName);
 }
 
-void BuildScene(standin::Control& host, const Scene& scene) {
+namespace {
+
+template <class SceneDescription> void Build(standin::Control& host, SceneDescription& scene) {
   host.Reset();
   if (scene.frameRate) host.SetFrameRate(*scene.frameRate);
-  for (const Node& node : scene.nodes)
-    AddNode(host, node);
+  for (auto& node : scene.nodes)
+    host.AddToScene(BuildNode(host, node));
 }
+
+} // namespace
+
+void BuildScene(standin::Control& host, const Scene& scene) { Build(host, scene); }
+
+void BuildSceneReleasingVertices(standin::Control& host, Scene& scene) { Build(host, scene); }
 
 tsxSOBJ* AddNode(standin::Control& host, const Node& node) {
   tsxSOBJ* made = BuildNode(host, node);
@@ -111,11 +130,13 @@ tsxSOBJ* AddNode(standin::Control& host, const Node& node) {
   return made;
 }
 
-Scene ReadScene(const standin::Control& host) {
+Scene ReadScene(const standin::Control& host) { return ReadScene(host, VertexSink{}); }
+
+Scene ReadScene(const standin::Control& host, const VertexSink& sink) {
   Scene scene;
   scene.frameRate = host.FrameRate();
   for (tsxSOBJ* handle : host.TopLevel())
-    scene.nodes.push_back(ReadNode(host, handle));
+    scene.nodes.push_back(ReadNode(host, handle, sink));
   return scene;
 }
 

@@ -49,17 +49,31 @@ public:
 
   Scene ReadScene(const Json& root) const {
     if (!root.is_object()) Fail({}, "expected an object with \"nodes\" (and \"frameRate\")");
-    RefuseUnknown(root, {}, {"version", "frameRate", "nodes"}, "a scene");
+    RefuseUnknown(root, {}, {"version", "frameRate", "nodes", "vertexFile"}, "a scene");
     Scene scene;
+    std::int64_t fileVersion = 1;
     if (const auto version = root.find("version"); version != root.end()) {
       const Place where = Place{}.Member("version");
       if (!version->is_number_integer() || version->get<std::int64_t>() < 1)
         Fail(where, "expected the format's version, a whole number from 1");
+      fileVersion = version->get<std::int64_t>();
       // A newer file may hold what this reader would drop without a word.
-      if (version->get<std::int64_t>() > kSceneFormatVersion)
-        Fail(where, "version " + std::to_string(version->get<std::int64_t>()) +
+      if (fileVersion > kSceneFormatVersion)
+        Fail(where, "version " + std::to_string(fileVersion) +
                         " is newer than this qmhost reads (up to " +
                         std::to_string(kSceneFormatVersion) + ")");
+    }
+    if (const auto file = root.find("vertexFile"); file != root.end()) {
+      const Place where = Place{}.Member("vertexFile");
+      if (fileVersion < kVertexFileFormatVersion)
+        Fail(where, "a vertex file needs the format's version " +
+                        std::to_string(kVertexFileFormatVersion));
+      scene.vertexFile = Text(*file, where);
+      // A name in the scene file's folder, never a path that reaches elsewhere.
+      if (scene.vertexFile->empty() || scene.vertexFile->find('/') != std::string::npos ||
+          scene.vertexFile->find('\\') != std::string::npos || *scene.vertexFile == "." ||
+          *scene.vertexFile == "..")
+        Fail(where, "expected a file name in the scene file's folder");
     }
     if (const auto rate = root.find("frameRate"); rate != root.end()) {
       const float value = Number(*rate, Place{}.Member("frameRate"));
@@ -67,6 +81,8 @@ public:
       scene.frameRate = value;
     }
     scene.nodes = Nodes(Required(root, {}, "nodes"), Place{}.Member("nodes"), 0);
+    if (usesBlocks_ && !scene.vertexFile)
+      Fail({}, "meshes with a \"vertexBlock\" need the scene's \"vertexFile\"");
     return scene;
   }
 
@@ -94,13 +110,22 @@ private:
 
     std::set<std::string> known{"kind",    "name",   "location",     "scale",
                                 "visible", "script", "locationKeys", "vertexKeys"};
-    if (node.kind == NodeKind::Mesh) known.insert({"vertices", "faces"});
+    if (node.kind == NodeKind::Mesh) known.insert({"vertices", "vertexBlock", "faces"});
     if (node.kind == NodeKind::Group) known.insert("children");
     RefuseUnknown(value, place, known, std::string("a ") + KindWord(node.kind));
 
     if (const auto at = value.find("location"); at != value.end())
       node.location = Vector(*at, place.Member("location"));
-    if (node.kind == NodeKind::Mesh) {
+    if (node.kind == NodeKind::Mesh && value.contains("vertexBlock")) {
+      const Place where = place.Member("vertexBlock");
+      if (value.contains("vertices")) Fail(where, "a mesh has \"vertices\" or a block, not both");
+      const Json& block = value["vertexBlock"];
+      if (!block.is_object()) Fail(where, "expected {\"first\": F, \"count\": N}");
+      RefuseUnknown(block, where, {"first", "count"}, "a vertex block");
+      node.block = VertexBlock{Whole(Required(block, where, "first"), where.Member("first")),
+                               Whole(Required(block, where, "count"), where.Member("count"))};
+      usesBlocks_ = true;
+    } else if (node.kind == NodeKind::Mesh) {
       const Place where = place.Member("vertices");
       const Json& list = Required(value, place, "vertices");
       if (!list.is_array()) Fail(where, "expected a list of vertices [x, y, z]");
@@ -226,6 +251,13 @@ private:
     return static_cast<int>(value.get<std::uint64_t>());
   }
 
+  std::uint64_t Whole(const Json& value, const Place& place) const {
+    if (!value.is_number_integer() ||
+        (!value.is_number_unsigned() && value.get<std::int64_t>() < 0))
+      Fail(place, "expected a whole number from 0");
+    return value.get<std::uint64_t>();
+  }
+
   bool Flag(const Json& value, const Place& place) const {
     if (!value.is_boolean()) Fail(place, "expected true or false");
     return value.get<bool>();
@@ -240,6 +272,7 @@ private:
   }
 
   std::string file_;
+  mutable bool usesBlocks_ = false;
 };
 
 // Follows the parser through the document, so that an error the parser raises

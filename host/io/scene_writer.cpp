@@ -14,9 +14,12 @@ namespace {
 class Writer {
 public:
   std::string Write(const Scene& scene) {
-    out_ << "{\n  \"version\": " << kSceneFormatVersion << ",\n";
+    const int version = scene.vertexFile ? kVertexFileFormatVersion : kFacesFormatVersion;
+    out_ << "{\n  \"version\": " << version << ",\n";
     if (scene.frameRate)
       out_ << "  \"frameRate\": " << Number(*scene.frameRate, "frameRate") << ",\n";
+    if (scene.vertexFile)
+      out_ << "  \"vertexFile\": " << Text(*scene.vertexFile, "vertexFile") << ",\n";
     out_ << "  \"nodes\": [";
     NodeList(scene.nodes, "nodes", 2);
     out_ << "]\n}\n";
@@ -63,7 +66,11 @@ private:
       }
       out_ << "\n" << pad << "]";
     }
-    if (node.kind == NodeKind::Mesh) {
+    if (node.kind == NodeKind::Mesh && node.block) {
+      out_ << ",\n"
+           << pad << "\"vertexBlock\": {\"first\": " << node.block->first
+           << ", \"count\": " << node.block->count << "}";
+    } else if (node.kind == NodeKind::Mesh) {
       out_ << ",\n" << pad << "\"vertices\": [";
       for (std::size_t i = 0; i < node.vertices.size(); ++i) {
         out_ << (i == 0 ? "\n" : ",\n") << pad << "  "

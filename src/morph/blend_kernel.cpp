@@ -3,15 +3,12 @@
 #include <cassert>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
-#include "morph/delta_tolerance.h"
-#include "morph/extended_float.h"
+#include "morph/blend_dispatch.h"
+#include "morph/blend_exact.h"
+#include "morph/blend_fast.h"
 #include "platform/fpu.h"
-
-// There is deliberately no SIMD version of this loop. The results must match the
-// extended-precision evaluation bit for bit, and vector units have no arithmetic with a
-// 64-bit significand: a float or double vector kernel would round differently in the
-// last bit for some vertices. The scalar x87 loop is the exact one.
 
 namespace qm::morph {
 namespace {
@@ -39,17 +36,25 @@ private:
   bool changed_ = false;
 };
 
-// How a target that takes part in this run is treated at each vertex.
-enum class Role : std::uint8_t {
-  kAlways,   // adds to every vertex
-  kDelta,    // adds where it moves the vertex, excluded where it doesn't
-  kExcluded, // has no array: excluded everywhere
-};
+// SSE arithmetic follows MXCSR, which a host may have set to another rounding or to
+// flush subnormals. The vector kernels compute in SSE registers, and on x86-64 even the
+// exact kernel does in part: GCC evaluates a float + float that the source widens to
+// long double as one float addition (the result is the same under round-to-nearest).
+// Every kernel therefore runs with the default setting, and the caller's is restored.
+class DefaultSseScope {
+public:
+  DefaultSseScope() : saved_(platform::ReadSseControl()) {
+    if (saved_ != platform::kDefaultSseControl)
+      platform::LoadSseControl(platform::kDefaultSseControl);
+  }
+  ~DefaultSseScope() {
+    if (saved_ != platform::kDefaultSseControl) platform::LoadSseControl(saved_);
+  }
+  DefaultSseScope(const DefaultSseScope&) = delete;
+  DefaultSseScope& operator=(const DefaultSseScope&) = delete;
 
-struct Participant {
-  const tsxVec3f* vertices;
-  float weight;
-  Role role;
+private:
+  std::uint32_t saved_;
 };
 
 [[maybe_unused]] bool Overlaps(const tsxVec3f* a, const tsxVec3f* b, int count) {
@@ -60,68 +65,46 @@ struct Participant {
 
 } // namespace
 
-void BlendVertices(const BlendInput& input, tsxVec3f* animated) {
+void BlendVerticesWith(BlendKernel kernel, const BlendInput& input, tsxVec3f* animated) {
   const int count = input.vertexCount;
   if (count < 1) return;
 
   assert(input.original != nullptr && animated != nullptr);
   assert(!Overlaps(animated, input.original, count));
 
+#if defined(__x86_64__)
+  const DefaultSseScope sse;
+#else
+  // 32-bit x86 evaluates float arithmetic on the x87 unit; MXCSR matters only to the
+  // vector kernels, which run only where SSE2 exists.
+  std::optional<DefaultSseScope> sse;
+  if (kernel != BlendKernel::kExact && BlendKernelAvailable(kernel)) sse.emplace();
+#endif
   const ExtendedPrecisionScope precision;
-
-  // Everything that is the same for every vertex is settled here, once per run.
-  const ChannelWeights weights = WeightsOf(input.sliders);
-  const float total = WeightTotal(weights);
-  const bool divide = total != 0.0f;
-  const Extended radius = ToleranceRadius(input.deltaTolerance);
-  const float originalWeight = weights[0];
-
-  std::array<Participant, kChannelCount> participants{};
-  int participantCount = 0;
-  for (int k = kFirstTarget; k < kChannelCount; ++k) {
-    if (!IsActiveWeight(weights[k])) continue;
-    const tsxVec3f* vertices = input.targets[k];
+  const BlendPlan plan = PlanBlend(input);
+  for (int p = 0; p < plan.participantCount; ++p) {
+    [[maybe_unused]] const tsxVec3f* vertices = plan.participants[p].vertices;
     assert(vertices == nullptr || !Overlaps(animated, vertices, count));
-    const Role role = vertices == nullptr ? Role::kExcluded
-                      : input.delta[k]    ? Role::kDelta
-                                          : Role::kAlways;
-    participants[participantCount++] = {vertices, weights[k], role};
   }
 
-  const tsxVec3f* const original = input.original;
-  for (int i = 0; i < count; ++i) {
-    const tsxVec3f o = original[i];
-    float x = StoreFloat(static_cast<Extended>(o.x) * originalWeight);
-    float y = StoreFloat(static_cast<Extended>(o.y) * originalWeight);
-    float z = StoreFloat(static_cast<Extended>(o.z) * originalWeight);
-    float excluded = 0.0f;
-
-    for (int p = 0; p < participantCount; ++p) {
-      const Participant& target = participants[p];
-      const Extended w = target.weight;
-      if (target.role == Role::kExcluded) {
-        excluded = StoreFloat(excluded + w);
-        continue;
-      }
-      const tsxVec3f t = target.vertices[i];
-      if (target.role == Role::kDelta && WithinRadius(o.x, t.x, radius) &&
-          WithinRadius(o.y, t.y, radius) && WithinRadius(o.z, t.z, radius)) {
-        excluded = StoreFloat(excluded + w);
-        continue;
-      }
-      x = StoreFloat(t.x * w + x);
-      y = StoreFloat(t.y * w + y);
-      z = StoreFloat(t.z * w + z);
-    }
-
-    if (divide) {
-      const Extended divisor = static_cast<Extended>(total) - excluded;
-      x = StoreFloat(x / divisor);
-      y = StoreFloat(y / divisor);
-      z = StoreFloat(z / divisor);
-    }
-    animated[i] = {x, y, z};
+  if (kernel != BlendKernel::kExact && (!BlendKernelAvailable(kernel) || !FastBlendApplies(plan))) {
+    kernel = BlendKernel::kExact;
   }
+  if (kernel == BlendKernel::kExact) {
+    BlendRangeExact(plan, animated, 0, count);
+    return;
+  }
+  const FastRun run = FastRunOf(plan, animated);
+  switch (kernel) {
+  case BlendKernel::kExact: break;
+  case BlendKernel::kBaseline: BlendFastBaseline(run); return;
+  case BlendKernel::kAvx2: BlendFastAvx2(run); return;
+  case BlendKernel::kAvx512: BlendFastAvx512(run); return;
+  }
+}
+
+void BlendVertices(const BlendInput& input, tsxVec3f* animated) {
+  BlendVerticesWith(SelectedBlendKernel(), input, animated);
 }
 
 } // namespace qm::morph

@@ -39,7 +39,8 @@ struct BlendInput {
 //
 // The arithmetic runs with the x87 unit set to 64-bit precision and round-to-nearest
 // whatever the caller's setting (a host may have lowered the precision); the caller's
-// setting is restored on return.
+// setting is restored on return. A vector kernel does the work where the processor has
+// one (morph/blend_dispatch.h); its results are the extended-precision ones bit for bit.
 void BlendVertices(const BlendInput& input, tsxVec3f* animated);
 
 } // namespace qm::morph

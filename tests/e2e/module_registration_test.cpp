@@ -62,6 +62,7 @@ protected:
     host_.reset();
     host_ = std::make_unique<LoadedLibrary>(HostPath(variant));
     control_ = host_->Function<standin::ControlEntry>(standin::kControlEntryName)();
+    control_->SetCallLogging(true); // the tests read what the host was asked
     control_->Reset();
   }
   int AskedVersion() const {

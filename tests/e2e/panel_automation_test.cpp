@@ -32,6 +32,7 @@ class Panel : public ::testing::Test {
 protected:
   void SetUp() override {
     control_ = host_.Function<standin::ControlEntry>(standin::kControlEntryName)();
+    control_->SetCallLogging(true); // the tests read what the host was asked
     control_->Reset();
     module_ = std::make_unique<LoadedLibrary>(QM_MODULE_PATH);
     automation_ = module_->Function<AutomationFn>("qmAutomation");

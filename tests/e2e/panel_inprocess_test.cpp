@@ -28,6 +28,7 @@ class PanelInProcess : public ::testing::Test {
 protected:
   void SetUp() override {
     control_ = host_.Function<standin::ControlEntry>(standin::kControlEntryName)();
+    control_->SetCallLogging(true); // the tests read what the host was asked
     control_->Reset();
     ModuleStartup();
     std::array<unsigned char, 100> block{};

@@ -11,6 +11,7 @@ namespace qm::test {
 PluginSession::PluginSession() {
   host_ = std::make_unique<LoadedLibrary>(QM_STANDIN_DEFAULT_HOST);
   control_ = host_->Function<standin::ControlEntry>(standin::kControlEntryName)();
+  control_->SetCallLogging(true); // the tests read what the host was asked
   control_->Reset();
   module_ = std::make_unique<LoadedLibrary>(QM_MODULE_PATH);
   automation_ = module_->Function<int (*)(const char*, char*, int)>("qmAutomation");

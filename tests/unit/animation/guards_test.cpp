@@ -22,6 +22,7 @@ class WithoutSetUp : public ::testing::Test {
 protected:
   void SetUp() override {
     host_ = host_library_.Function<standin::ControlEntry>(standin::kControlEntryName)();
+    host_->SetCallLogging(true); // the tests read what the host was asked
     host_->Reset();
     ModuleStartup();
     std::array<unsigned char, 100> block{};

@@ -150,6 +150,60 @@ TEST_F(AnimationTest, VertexKeysStoreTheFramesDataPerIndexAndTime) {
   EXPECT_EQ(host().Vertices(mesh)[2], (tsxVec3f{0, 1, 0})) << "keys do not move the mesh";
 }
 
+// Keys arrive in any index order, interleaved between times, and still come back by
+// time and index, a replaced one in its place.
+TEST_F(AnimationTest, VertexKeysKeepTheirOrderWhateverOrderTheyArriveIn) {
+  tsxSOBJ* mesh = ScriptedMesh("Mesh");
+  for (const int index : {3, 1, 2, 0})
+    KeyVertex(mesh, index, 5, {float(index), 0, 0});
+  KeyVertex(mesh, 1, 2, {9, 9, 9});
+  KeyVertex(mesh, 2, 5, {7, 7, 7});
+  const auto keys = host().VertexKeys(mesh);
+  ASSERT_EQ(keys.size(), 5u);
+  EXPECT_EQ(keys[0].time, 2.0f);
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_EQ(keys[i].time, 5.0f);
+    EXPECT_EQ(keys[i].index, i - 1);
+  }
+  EXPECT_EQ(keys[3].position, (tsxVec3f{7, 7, 7}));
+  tsxAnimSetActiveTime(5);
+  tsxSobjUnsetFrame(mesh, kTsxFrameVertexKey);
+  EXPECT_EQ(host().VertexKeys(mesh).size(), 1u);
+  // Keying the time just removed starts it afresh (the host remembers the time it keyed
+  // last, and must forget it with its keys).
+  KeyVertex(mesh, 3, 5, {1, 1, 1});
+  KeyVertex(mesh, 0, 5, {2, 2, 2});
+  const auto again = host().VertexKeys(mesh);
+  ASSERT_EQ(again.size(), 3u);
+  EXPECT_EQ(again[1].index, 0);
+  EXPECT_EQ(again[2].position, (tsxVec3f{1, 1, 1}));
+}
+
+// A frame's handle is spent once inserted, however many frames came and went since.
+TEST_F(AnimationTest, SpentFramesAreToldFromUnknownOnes) {
+  tsxSOBJ* mesh = ScriptedMesh("Mesh");
+  std::vector<tsxFRAME*> frames(3);
+  const tsxVec3f value{1, 2, 3};
+  for (tsxFRAME*& frame : frames) {
+    tsxFrameCreate(&frame, kTsxFrameVertexKey);
+    tsxFrameSetData(frame, &value, 12);
+  }
+  // Spent out of order, so the spent runs must join on both sides.
+  for (const int i : {0, 2, 1})
+    tsxSobjInsertFrame(mesh, frames[i], i, 0);
+  EXPECT_EQ(host().PendingFrames(), 0u);
+  for (tsxFRAME* frame : frames) {
+    tsxSobjInsertFrame(mesh, frame, 0, 1);
+    EXPECT_EQ(LastCall().note, "the frame was already inserted into a script");
+  }
+  tsxFRAME* never = nullptr;
+  tsxFrameCreate(&never, kTsxFrameVertexKey);
+  host().Reset();
+  host().SetCallLogging(true);
+  tsxFrameSetData(never, &value, 12);
+  EXPECT_EQ(LastCall().note, "unknown frame") << "a reset forgets every frame";
+}
+
 TEST_F(AnimationTest, FrameDataIsCopiedWhenSet) {
   tsxSOBJ* mesh = ScriptedMesh("Mesh");
   tsxVec3f* vertices = tsxPolyhGetVxArray(mesh);

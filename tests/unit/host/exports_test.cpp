@@ -118,6 +118,8 @@ TEST_P(VariantTest, HasAHostOfItsOwnBesideTheLinkedLibrary) {
   ASSERT_NE(&variant, &linked);
   variant.Reset();
   linked.Reset();
+  variant.SetCallLogging(true);
+  linked.SetCallLogging(true);
 
   auto* createCube = reinterpret_cast<decltype(&tsxCreateCube)>(dlsym(library, "tsxCreateCube"));
   ASSERT_NE(createCube, nullptr);

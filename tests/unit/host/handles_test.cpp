@@ -155,6 +155,20 @@ TEST_F(StandinTest, BadKeyframeHandlesAreLoggedAndIgnored) {
   EXPECT_EQ(host().VertexKeys(mesh).size(), 1u);
 }
 
+// The log costs nothing unless asked for: with logging off, calls (supported or not)
+// leave no record, and they work as they do with it on.
+TEST_F(StandinTest, CallsAreLoggedOnlyWhileLoggingIsOn) {
+  host().SetCallLogging(false);
+  tsxSOBJ* mesh = SceneMesh("Mesh");
+  EXPECT_EQ(tsxPolyhGetNbrVxs(mesh), 3);
+  tsxGNodeDraw(nullptr); // a refused call
+  EXPECT_TRUE(host().Calls().empty());
+  host().SetCallLogging(true);
+  EXPECT_EQ(tsxPolyhGetNbrVxs(mesh), 3);
+  ASSERT_EQ(host().Calls().size(), 1u);
+  EXPECT_EQ(LastCall().Text(), "tsxPolyhGetNbrVxs([Mesh]) -> 3");
+}
+
 TEST_F(StandinTest, NullOutPointersAreLoggedAndTheOtherOutputIsStillWritten) {
   short version = 0;
   tsxGetTsVersionNbrs(&version, nullptr);

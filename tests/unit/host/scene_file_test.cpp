@@ -6,6 +6,7 @@
 #include "io/scene_host.h"
 #include "io/scene_json.h"
 #include "io/scene_writer.h"
+#include "io/vertex_file.h"
 
 #include "standin_fixture.h"
 
@@ -314,6 +315,103 @@ TEST_F(SceneFiles, ASaveThatFailsLeavesNoHalfFileAndKeepsAnOldOne) {
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
       << "only the old file";
+}
+
+// Large meshes go to a binary vertex file beside the scene file and come back bit for
+// bit, values JSON cannot hold included; small meshes stay in the text.
+TEST_F(SceneFiles, LargeMeshesSaveToAVertexFileAndLoadBackBitForBit) {
+  std::vector<tsxVec3f> large(kVerticesForABlock);
+  for (std::size_t i = 0; i < large.size(); ++i)
+    large[i] = {static_cast<float>(i) / 7, -0.0f, 1e-40f};
+  large[5] = {std::nanf(""), std::numeric_limits<float>::infinity(), 3};
+  host().AddToScene(host().CreatePolyhedron("Large", large));
+  SceneMesh("Small");
+  tsxSOBJ* group = host().CreateGroup("Rig", {host().CreatePolyhedron("Inner", large)});
+  host().AddToScene(group);
+  const Scene before = ReadScene(host());
+
+  SaveSceneFile(host(), Path("big.json"));
+  const std::string text = ReadTextFile(Path("big.json"));
+  EXPECT_NE(text.find("\"vertexFile\": \"big.json.vertices\""), std::string::npos);
+  const std::string count = std::to_string(kVerticesForABlock);
+  EXPECT_NE(text.find("\"version\": 3,"), std::string::npos);
+  EXPECT_NE(text.find("\"vertexBlock\": {\"first\": 0, \"count\": " + count + "}"),
+            std::string::npos);
+  EXPECT_NE(text.find("\"vertexBlock\": {\"first\": " + count + ", \"count\": " + count + "}"),
+            std::string::npos);
+  EXPECT_EQ(std::filesystem::file_size(Path("big.json.vertices")),
+            16 + 2 * kVerticesForABlock * 12);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2)
+      << "the scene file and its vertex file, no temporary file";
+
+  host().Reset();
+  LoadSceneFile(host(), Path("big.json"));
+  const Scene after = ReadScene(host());
+  ASSERT_EQ(after.nodes.size(), before.nodes.size());
+  const auto bits = [](const std::vector<Vec3>& vertices) {
+    return std::string(reinterpret_cast<const char*>(vertices.data()), vertices.size() * 12);
+  };
+  EXPECT_EQ(bits(after.nodes[0].vertices), bits(before.nodes[0].vertices));
+  EXPECT_EQ(after.nodes[1], before.nodes[1]);
+  EXPECT_EQ(bits(after.nodes[2].children[0].vertices), bits(before.nodes[2].children[0].vertices));
+}
+
+TEST_F(SceneFiles, VertexFilesThatDoNotFitAreRefusedByName) {
+  const std::string mesh =
+      R"({"kind": "mesh", "name": "M", "vertexBlock": {"first": 1, "count": 2}})";
+  const std::string scene =
+      Write("s.json", R"({"version": 3, "vertexFile": "s.vertices", "nodes": [)" + mesh + "]}");
+  const std::string file = Path("s.vertices");
+  const std::string named = scene + ": vertex file " + file;
+  auto vertexFile = [&](std::string magic, std::uint32_t version, std::uint64_t count,
+                        std::size_t floats) {
+    std::string bytes = magic;
+    bytes.append(reinterpret_cast<const char*>(&version), 4);
+    bytes.append(reinterpret_cast<const char*>(&count), 8);
+    bytes.append(floats * 4, '\0');
+    Write("s.vertices", bytes);
+  };
+  SceneMesh("Kept");
+
+  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }),
+            named + ": cannot be read: No such file or directory");
+  struct Case {
+    const char* magic;
+    std::uint32_t version;
+    std::uint64_t count;
+    std::size_t floats;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"QMVX", 1, 3, 9, "not a vertex file (it must start with \"QMVB\")"},
+      {"QMVB", 2, 3, 9, "version 2, but only version 1 can be read"},
+      {"QMVB", 1, 3, 8, "its length does not match the 3 vertices its header announces"},
+      {"QMVB", 1, 2, 6, "holds 2 vertices, too few for the block of mesh \"M\""},
+  };
+  for (const Case& c : cases) {
+    vertexFile(c.magic, c.version, c.count, c.floats);
+    EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), scene); }), named + ": " + c.error);
+  }
+  EXPECT_EQ(Names(host().TopLevel()), std::vector<std::string>{"Kept"});
+
+  vertexFile("QMVB", 1, 3, 9);
+  LoadSceneFile(host(), scene);
+  EXPECT_EQ(host().Vertices(host().TopLevel()[0]).size(), 2u);
+
+  for (const char* name : {"../s.vertices", "", "a/b"}) {
+    const std::string bad = Write("b.json", std::string(R"({"version": 3, "vertexFile": ")") +
+                                                name + R"(", "nodes": []})");
+    EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), bad); }),
+              bad + ": vertexFile: expected a file name in the scene file's folder");
+  }
+  const std::string orphan = Write("o.json", R"({"version": 3, "nodes": [)" + mesh + "]}");
+  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), orphan); }),
+            orphan + ": meshes with a \"vertexBlock\" need the scene's \"vertexFile\"");
+  // A file that says it is of an older version cannot have a vertex file.
+  const std::string older =
+      Write("v2.json", R"({"version": 2, "vertexFile": "s.vertices", "nodes": []})");
+  EXPECT_EQ(ErrorOf([&] { LoadSceneFile(host(), older); }),
+            older + ": vertexFile: a vertex file needs the format's version 3");
 }
 
 } // namespace

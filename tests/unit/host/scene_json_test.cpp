@@ -114,8 +114,8 @@ TEST(SceneJson, EveryKindOfBadFileIsRefusedWithFilePlaceAndReason) {
       {R"({"nodes": [], "frameRate": 0})", "bad.json: frameRate: must be above 0"},
       {R"({"nodes": [], "frameRate": "25"})", "bad.json: frameRate: expected a number"},
       // The format's version, and faces.
-      {R"({"version": 3, "nodes": []})",
-       "bad.json: version: version 3 is newer than this qmhost reads (up to 2)"},
+      {R"({"version": 4, "nodes": []})",
+       "bad.json: version: version 4 is newer than this qmhost reads (up to 3)"},
       {R"({"version": "2", "nodes": []})", "bad.json: version: expected the format's version"},
       {R"({"version": 0, "nodes": []})", "bad.json: version: expected the format's version"},
       {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0]], "faces": {}}]})",

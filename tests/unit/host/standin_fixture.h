@@ -16,7 +16,10 @@ namespace qm::standin::testing {
 
 class StandinTest : public ::testing::Test {
 protected:
-  void SetUp() override { host().Reset(); }
+  void SetUp() override {
+    host().Reset();
+    host().SetCallLogging(true); // the tests read what the host was asked
+  }
   void TearDown() override { host().Reset(); }
 
   static Control& host() { return *qmStandinControl(); }

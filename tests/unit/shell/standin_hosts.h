@@ -22,6 +22,7 @@ public:
       : library_(std::make_unique<LoadedLibrary>(StandinHostPath(variant))) {
     control_ = library_->Function<standin::ControlEntry>(standin::kControlEntryName)();
     control_->Reset();
+    control_->SetCallLogging(true); // the tests read what the host was asked
   }
   standin::Control& Control() const { return *control_; }
 

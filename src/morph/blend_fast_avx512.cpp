@@ -1,0 +1,113 @@
+// The vector kernel on AVX-512: eight doubles per register, comparisons into mask
+// registers. Only this file's functions use the instructions; the dispatcher calls it
+// on processors that have them.
+#include <immintrin.h>
+
+#include "morph/blend_exact.h"
+#include "morph/blend_fast.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+
+#include "morph/blend_fast_body.h"
+
+namespace qm::morph {
+namespace {
+
+struct Avx512 {
+  static constexpr int kLanes = 8;
+  using Vec = __m512d;
+  using Mask = __mmask8;
+
+  // The zero-masking forms: the plain ones start from an "undefined" register that
+  // GCC 12 reports as maybe uninitialized.
+  static constexpr __mmask8 kAll = 0xFF;
+  static __m512d Widen(__m256 v) { return _mm512_maskz_cvtps_pd(kAll, v); }
+  static __m256 Narrow(__m512d v) { return _mm512_maskz_cvtpd_ps(kAll, v); }
+
+  static Vec Load(const float* p) { return Widen(_mm256_loadu_ps(p)); }
+
+  // Nonzero inputs below 2^-60 in magnitude (see kTinyKey), found with integer
+  // operations, which run beside the conversions rather than on their port.
+  using Tiny = __m256i;
+  static Tiny TinyNone() { return _mm256_setzero_si256(); }
+  static bool TinyAny(Tiny t) { return !_mm256_testz_si256(t, t); }
+  static Vec LoadChecked(const float* p, Tiny& tiny) {
+    const __m256 f = _mm256_loadu_ps(p);
+    const __m256i bits = _mm256_castps_si256(f);
+    const __m256i key =
+        _mm256_add_epi32(_mm256_add_epi32(bits, bits), _mm256_set1_epi32(0x7FFFFFFF));
+    tiny = _mm256_or_si256(tiny, _mm256_cmpgt_epi32(_mm256_set1_epi32(kTinyKey), key));
+    return Widen(f);
+  }
+
+  // Sums halfway between floats: the low 29 bits XOR 0x10000000 is 0 exactly there, and
+  // the smallest such value over a chunk's sums tells whether any was.
+  using Mids = __m512i;
+  static Mids MidsNone() { return _mm512_set1_epi64(-1); }
+  static Mids MidsAdd(Mids m, Vec sum) {
+    constexpr int kAndThenXor = 0x6A; // (a & b) ^ c
+    const __m512i key =
+        _mm512_ternarylogic_epi64(_mm512_castpd_si512(sum), _mm512_set1_epi64(0x1FFFFFFF),
+                                  _mm512_set1_epi64(0x10000000), kAndThenXor);
+    return _mm512_maskz_min_epu64(kAll, m, key);
+  }
+  static bool MidsAny(Mids m) { return _mm512_cmpeq_epi64_mask(m, _mm512_setzero_si512()) != 0; }
+
+  // Floats in the low eight lanes of a register.
+  using FVec = __m512;
+  static FVec FZero() { return _mm512_setzero_ps(); }
+  static FVec FBroadcast(float x) { return _mm512_set1_ps(x); }
+  static FVec FAdd(FVec a, FVec b) { return _mm512_add_ps(a, b); }
+  static FVec FAddWhere(unsigned lanes, FVec a, FVec b) {
+    return _mm512_mask_add_ps(a, static_cast<__mmask16>(lanes & 0xFFu), a, b);
+  }
+  // The low half by a shuffle: the cast intrinsic starts from an "undefined" register.
+  static Vec Widen(FVec v) {
+    return Widen(__m256(__builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7)));
+  }
+  static void Store(float* p, Vec v) { _mm256_storeu_ps(p, Narrow(v)); }
+  static Vec Broadcast(double x) { return _mm512_set1_pd(x); }
+  static Vec Zero() { return _mm512_setzero_pd(); }
+  static Vec Add(Vec a, Vec b) { return _mm512_add_pd(a, b); }
+  static Vec Sub(Vec a, Vec b) { return _mm512_sub_pd(a, b); }
+  static Vec Mul(Vec a, Vec b) { return _mm512_mul_pd(a, b); }
+  static Vec Div(Vec a, Vec b) { return _mm512_div_pd(a, b); }
+  static Vec MulAdd(Vec a, Vec b, Vec c) { return _mm512_fmadd_pd(a, b, c); }
+  static Vec Abs(Vec v) { return _mm512_abs_pd(v); }
+  static Vec Max(Vec a, Vec b) { return _mm512_maskz_max_pd(kAll, a, b); }
+  static Vec RoundToFloat(Vec v) { return Widen(Narrow(v)); }
+  static Vec Select(Mask m, Vec whenSet, Vec otherwise) {
+    return _mm512_mask_blend_pd(m, otherwise, whenSet);
+  }
+
+  static Mask LessEqual(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
+  static Mask Greater(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
+  static Mask NotZero(Vec v) { return _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_UQ); }
+  static Mask IsNan(Vec v) { return _mm512_cmp_pd_mask(v, v, _CMP_UNORD_Q); }
+  static Mask TinyNonzero(Vec v, Vec limit) {
+    const Mask nonzero = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_OQ);
+    return _mm512_mask_cmp_pd_mask(nonzero, _mm512_abs_pd(v), limit, _CMP_LT_OQ);
+  }
+  static Mask Midpoint(Vec v) {
+    const __m512i low = _mm512_and_si512(_mm512_castpd_si512(v), _mm512_set1_epi64(0x1FFFFFFF));
+    return _mm512_cmpeq_epi64_mask(low, _mm512_set1_epi64(0x10000000));
+  }
+  static Mask None() { return 0; }
+  static Mask Or(Mask a, Mask b) { return static_cast<Mask>(a | b); }
+  static bool Any(Mask m) { return m != 0; }
+  static unsigned Bits(Mask m) { return m; }
+  static Mask FromBits(unsigned bits) { return static_cast<Mask>(bits & 0xFFu); }
+};
+
+} // namespace
+
+void BlendFastAvx512(const FastRun& run) { BlendFastChunks<Avx512>(run); }
+
+} // namespace qm::morph
+
+#pragma GCC pop_options
+
+#endif
