@@ -13,6 +13,7 @@ public:
   void Reset() override { TheHost().Reset(); }
   int Version() const override { return StandinVersion(); }
   tsxHWND MainViewWindow() const override { return standin::MainViewWindow(); }
+  void LendMainViewWindow(tsxHWND window) override { standin::LendMainViewWindow(window); }
 
   tsxSOBJ* CreatePolyhedron(const std::string& name,
                             const std::vector<tsxVec3f>& vertices) override {

@@ -30,17 +30,38 @@ std::vector<std::string> TypedHostApiNames() {
   };
 }
 
-std::string VersionScript(const std::vector<std::string>& omitted) {
+namespace {
+
+// Every host API name but the omitted ones, and the control interface entry.
+std::vector<std::string> ExportedNames(const std::vector<std::string>& omitted) {
   const std::vector<std::string> all = HostApiNames();
   for (const std::string& name : omitted) {
     if (!Contains(all, name)) throw EStandinError(name + " is not a host API name");
   }
-  std::string script = "/* Generated from the host API name list. */\n{\n  global:\n";
+  std::vector<std::string> exported;
   for (const std::string& name : all) {
-    if (!Contains(omitted, name)) script += "    " + name + ";\n";
+    if (!Contains(omitted, name)) exported.push_back(name);
   }
-  script += std::string("    ") + kControlEntryName + ";\n  local:\n    *;\n};\n";
+  exported.push_back(kControlEntryName);
+  return exported;
+}
+
+} // namespace
+
+std::string VersionScript(const std::vector<std::string>& omitted) {
+  std::string script = "/* Generated from the host API name list. */\n{\n  global:\n";
+  for (const std::string& name : ExportedNames(omitted))
+    script += "    " + name + ";\n";
+  script += "  local:\n    *;\n};\n";
   return script;
+}
+
+std::string ModuleDefinition(const std::vector<std::string>& omitted) {
+  std::string definition =
+      "; Generated from the host API name list.\nLIBRARY \"tsxapi.dll\"\nEXPORTS\n";
+  for (const std::string& name : ExportedNames(omitted))
+    definition += "  " + name + "\n";
+  return definition;
 }
 
 std::string UnsupportedStubsSource() {

@@ -1,6 +1,6 @@
 // The stand-in host's export set, drawn from the one host API name list: the
-// linker version script of a library variant and the source of the stubs for the
-// functions the stand-in does not implement. Used by the build-time generator
+// linker version script or module-definition file of a library variant and the source of the stubs
+// for the functions the stand-in does not implement. Used by the build-time generator
 // (export_list_main.cpp).
 #pragma once
 
@@ -18,6 +18,9 @@ std::vector<std::string> TypedHostApiNames();
 // control interface entry, and keeps everything else local. Throws EStandinError
 // for an omitted name that is not in the list.
 std::string VersionScript(const std::vector<std::string>& omitted);
+
+// The same export set as a Windows module-definition file for tsxapi.dll.
+std::string ModuleDefinition(const std::vector<std::string>& omitted);
 
 // C++ source defining, for each name that is not typed, `void name(void)` that logs
 // an unsupported call. Throws EStandinError when a typed name is not in the list.

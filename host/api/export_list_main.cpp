@@ -1,6 +1,7 @@
 // Build-time generator of the stand-in host's export set.
 //
-//   qm_standin_exports version-script OUTPUT [OMITTED_NAME...]
+//   qm_standin_exports version-script OUTPUT [OMITTED_NAME...]   (Linux)
+//   qm_standin_exports module-definition OUTPUT [OMITTED_NAME...] (Windows)
 //   qm_standin_exports stubs OUTPUT
 #include "api/export_list.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
   try {
     if (argc < 3) {
       std::cerr << "usage: " << argv[0] << " version-script OUTPUT [OMITTED_NAME...]\n"
+                << "       " << argv[0] << " module-definition OUTPUT [OMITTED_NAME...]\n"
                 << "       " << argv[0] << " stubs OUTPUT\n";
       return 2;
     }
@@ -21,6 +23,8 @@ int main(int argc, char** argv) {
     std::string text;
     if (mode == "version-script") {
       text = qm::standin::VersionScript(std::vector<std::string>(argv + 3, argv + argc));
+    } else if (mode == "module-definition") {
+      text = qm::standin::ModuleDefinition(std::vector<std::string>(argv + 3, argv + argc));
     } else if (mode == "stubs" && argc == 3) {
       text = qm::standin::UnsupportedStubsSource();
     } else {

@@ -27,11 +27,20 @@ Host& TheHost() {
   return host;
 }
 
+namespace {
+
+tsxHWND lentWindow = nullptr;
+
+} // namespace
+
 tsxHWND MainViewWindow() {
+  if (lentWindow) return lentWindow;
   // The address of an object of our own: stable, unique in the process, and
   // harmless should anyone look at it.
   static const char window = 0;
   return const_cast<char*>(&window);
 }
+
+void LendMainViewWindow(tsxHWND window) { lentWindow = window; }
 
 } // namespace qm::standin

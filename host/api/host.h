@@ -42,7 +42,9 @@ Host& TheHost();
 // The version that this build of the library reports (set per variant).
 int StandinVersion();
 
-// The fake main view window: a stable, non-null value that is no real window.
+// The main view window: the one lent by the host program, or else a stable,
+// non-null value of our own that is no real window.
 tsxHWND MainViewWindow();
+void LendMainViewWindow(tsxHWND window);
 
 } // namespace qm::standin

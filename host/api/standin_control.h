@@ -11,6 +11,8 @@
 // interface throw EStandinError; a deleted node can still be read back.
 #pragma once
 
+// Beside this header: tests reach it with only host/api on their include path.
+#include "export.h"
 #include "platform/exception.h"
 #include "shell/tsx_types.h"
 
@@ -141,6 +143,9 @@ public:
   // export it).
   virtual int Version() const = 0;
   virtual tsxHWND MainViewWindow() const = 0;
+  // The host program lends its real main window (Windows), which tsxGetMainViewHwnd
+  // answers from then on; null goes back to the stand-in's own stable value.
+  virtual void LendMainViewWindow(tsxHWND window) = 0;
 
   // --- building a scene; new nodes are outside the scene until AddToScene ---
   virtual tsxSOBJ* CreatePolyhedron(const std::string& name,
@@ -246,4 +251,4 @@ inline constexpr const char* kControlEntryName = "qmStandinControl";
 
 } // namespace qm::standin
 
-extern "C" __attribute__((visibility("default"))) qm::standin::Control* qmStandinControl(void);
+QM_STANDIN_EXPORT qm::standin::Control* qmStandinControl(void);

@@ -38,4 +38,8 @@ private:
 // (symbol)"; "unknown caller" when the stack cannot be read.
 std::string CallerOutsideHost();
 
+// Keeps this library loaded until the process ends, so that the breaches it counted
+// are acted on at exit even when the host unloads it first.
+void KeepHostLibraryLoaded();
+
 } // namespace qm::standin

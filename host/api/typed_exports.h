@@ -5,11 +5,10 @@
 // exactly the type that shell/host_functions.h declares for it.
 #pragma once
 
+#include "api/export.h"
 #include "shell/tsx_types.h"
 
 #include <type_traits>
-
-#define QM_STANDIN_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace qm::standin::signature {
 #define QM_HOST_FN(name, result, params) using name = result(TSXAPI*) params;

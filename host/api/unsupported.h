@@ -3,7 +3,9 @@
 // only logs the call.
 #pragma once
 
-#define QM_STANDIN_UNSUPPORTED_EXPORT extern "C" __attribute__((visibility("default")))
+#include "api/export.h"
+
+#define QM_STANDIN_UNSUPPORTED_EXPORT QM_STANDIN_EXPORT
 
 namespace qm::standin {
 

@@ -48,6 +48,7 @@ std::string Usage() {
          "  --shading MODE     flat or smooth (the default) shading in pictures\n"
          "  --frames LIST      the animated object's frames in pictures: all, or 0,10,20\n"
          "  --cell-size PIXELS the size of each picture on the sheet (96 to 1024, 320)\n"
+         "  --unregistered     run the steps without registering the plug-in first\n"
          "  --help, -h         show this text\n"
          "  --version          show qmhost's version\n"
          "\n"
@@ -79,6 +80,10 @@ Invocation ParseArguments(const std::vector<std::string>& arguments) {
   }
   invocation.modulePath = arguments[0];
   for (std::size_t i = 1; i < arguments.size(); ++i) {
+    if (arguments[i] == "--unregistered") {
+      invocation.unregistered = true;
+      continue;
+    }
     if (const auto setting = kPictureOptions.find(arguments[i]); setting != kPictureOptions.end()) {
       if (++i == arguments.size() || arguments[i].empty())
         throw EUsageError(setting->first + " needs a value after it");

@@ -39,6 +39,9 @@ struct Invocation {
   std::vector<std::pair<std::string, std::string>> renderOptions;
   // The contact sheet that --render asks for after the last step.
   std::string renderPath;
+  // --unregistered: the steps run without tsxGetData first, as a host that calls a
+  // plug-in out of order would; the plug-in then reports its errors and raises them.
+  bool unregistered = false;
 };
 
 // Parses the arguments after the program name: MODULE [OPTION...] [COMMAND...],

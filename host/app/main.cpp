@@ -1,9 +1,11 @@
 // qmhost: the stand-in host program. It is linked against tsxapi.dll, so the host
 // library is in the process before any plug-in is loaded, and a plug-in's
-// dlopen("tsxapi.dll") finds it by its SONAME.
+// dlopen("tsxapi.dll") finds it by its SONAME (Windows: LoadLibrary finds the
+// module of that name already loaded). On Windows it lends the plug-in a real,
+// hidden main window and dispatches its messages between calls into the plug-in.
 //
-//   qmhost MODULE [--import FILE.obj]... [click|rightclick|deactivate|auto COMMAND]...
-//   qmhost MODULE [--import FILE.obj]... --script FILE
+//   qmhost MODULE [OPTION]... [click|rightclick|deactivate|auto COMMAND]...
+//   qmhost MODULE [OPTION]... --script FILE
 //   qmhost --help | --version
 //
 // Exit status: 0 when the plug-in registered, no entry point raised an error and
@@ -12,6 +14,7 @@
 // command line or a script that cannot be read or parsed (then nothing has run).
 #include "api/standin_control.h"
 #include "app/arguments.h"
+#include "app/host_platform.h"
 #include "app/plugin_module.h"
 #include "app/script.h"
 #include "app/session.h"
@@ -22,6 +25,8 @@
 
 int main(int argc, char** argv) {
   using namespace qm::host;
+  UseBinaryStandardStreams();
+  UseSystemFpuControlWord();
   Invocation invocation;
   Script script;
   try {
@@ -48,12 +53,14 @@ int main(int argc, char** argv) {
 
   qm::standin::Control& host = *qmStandinControl();
   std::cout << "host: tsxapi.dll version " << host.Version() << "\n";
+  const MainWindow mainWindow;
+  if (mainWindow.Handle()) host.LendMainViewWindow(mainWindow.Handle());
   SessionOutcome outcome;
   try {
     std::optional<PluginModule> module;
     module.emplace(invocation.modulePath);
     std::cout << "host: loaded " << invocation.modulePath << std::endl;
-    outcome = RunSession(*module, script, host, std::cout);
+    outcome = RunSession(*module, script, host, std::cout, !invocation.unregistered);
     module.reset();
     std::cout << "host: unloaded " << invocation.modulePath << std::endl;
   } catch (const EModuleError& error) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/exception.h"
+#include "shell/tsx_types.h"
 
 #include <string>
 
@@ -10,17 +11,24 @@ namespace qm::host {
 
 // The module cannot be loaded or lacks an entry point; the message says which.
 QM_DECLARE_EXCEPTION(EModuleError, Exception);
+// Windows: the plug-in raised a structured exception towards the host; the message
+// names its code and, for the plug-in's documented code, the error it carries.
+QM_DECLARE_EXCEPTION(EPluginRaised, Exception);
 
 class PluginModule {
 public:
-  // Loads the module with dlopen (RTLD_NOW | RTLD_LOCAL) and looks up tsxGetData,
-  // tsxOnLeftClick, tsxOnRightClick and tsxDeactivate; throws EModuleError.
+  // Loads the module (Linux: dlopen with RTLD_NOW | RTLD_LOCAL; Windows: LoadLibrary)
+  // and looks up tsxGetData, tsxOnLeftClick, tsxOnRightClick and tsxDeactivate;
+  // throws EModuleError.
   explicit PluginModule(const std::string& path);
-  ~PluginModule(); // dlclose: the module's shut-down runs here
+  ~PluginModule(); // dlclose or FreeLibrary: the module's shut-down runs here
   PluginModule(const PluginModule&) = delete;
   PluginModule& operator=(const PluginModule&) = delete;
 
-  // The entry points. Whatever the plug-in throws passes through to the caller.
+  // The entry points. Whatever the plug-in raises passes through to the caller: on
+  // Linux its C++ exception; on Windows the structured exception that a plug-in
+  // raises towards its host arrives as EPluginRaised. Windows: the host's pending
+  // window messages are dispatched after every call, as a host's message loop would.
   int GetData(void* block, int hostParam);
   int LeftClick();
   void RightClick();
@@ -30,10 +38,10 @@ public:
   int Automation(const std::string& command, std::string& reply);
 
 private:
-  using GetDataEntry = int (*)(void*, int);
-  using LeftClickEntry = int (*)();
-  using VoidEntry = void (*)();
-  using AutomationEntry = int (*)(const char*, char*, int);
+  using GetDataEntry = int(TSXAPI*)(void*, int);
+  using LeftClickEntry = int(TSXAPI*)();
+  using VoidEntry = void(TSXAPI*)();
+  using AutomationEntry = int(TSXAPI*)(const char*, char*, int);
 
   void* library_ = nullptr;
   GetDataEntry getData_ = nullptr;

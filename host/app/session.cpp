@@ -189,9 +189,10 @@ private:
 
 } // namespace
 
-SessionOutcome RunSession(PluginModule& module, const Script& script, standin::Control& host,
-                          std::ostream& out) {
-  SessionOutcome outcome;
+namespace {
+
+// Registers the plug-in; answers whether it accepted the host.
+bool Register(PluginModule& module, SessionOutcome& outcome, std::ostream& out) {
   RegistrationBlock block = NewRegistrationBlock();
   int result = -1;
   // What the host printed so far is flushed before every call into the plug-in, so
@@ -207,9 +208,22 @@ SessionOutcome RunSession(PluginModule& module, const Script& script, standin::C
   if (!returned || result != 0) {
     out << "host: the plug-in is not registered; commands skipped\n";
     outcome.raised = !returned;
-    return outcome;
+    return false;
   }
   outcome.registered = true;
+  return true;
+}
+
+} // namespace
+
+SessionOutcome RunSession(PluginModule& module, const Script& script, standin::Control& host,
+                          std::ostream& out, bool registerFirst) {
+  SessionOutcome outcome;
+  if (!registerFirst) {
+    out << "host: registration skipped (--unregistered)\n";
+  } else if (!Register(module, outcome, out)) {
+    return outcome;
+  }
 
   Runner runner(module, script, host);
   for (const Step& step : script.steps) {

@@ -23,11 +23,13 @@ struct SessionOutcome {
   bool failed = false;     // a step failed or a check did not hold; the script stopped there
 };
 
-// Registers the plug-in (tsxGetData) and, if it accepts, runs the script's steps,
+// Registers the plug-in (tsxGetData) and, if it accepts, runs the script's steps
+// (with `registerFirst` false: runs them without registering, and the outcome is
+// never `registered`),
 // writing what happens to `out`: one line per step with its result, the lines it
 // prints indented under it, and "host: WHERE: WHAT" for a step that fails. The
 // steps that work on the scene use `host`.
 SessionOutcome RunSession(PluginModule& module, const Script& script, standin::Control& host,
-                          std::ostream& out);
+                          std::ostream& out, bool registerFirst = true);
 
 } // namespace qm::host

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace qm::io {
@@ -54,10 +55,13 @@ template <class Error, class Writer> void WriteAtomically(const std::string& pat
     std::remove(temporary.c_str());
     throw;
   }
-  if (std::rename(temporary.c_str(), target.c_str()) != 0) {
-    const std::string why = std::strerror(errno);
+  // std::filesystem::rename replaces an existing file on every system (the C
+  // library's rename refuses to on Windows).
+  std::error_code renamed;
+  std::filesystem::rename(temporary, target, renamed);
+  if (renamed) {
     std::remove(temporary.c_str());
-    throw Error(path + ": cannot be written: " + why);
+    throw Error(path + ": cannot be written: " + renamed.message());
   }
 }
 

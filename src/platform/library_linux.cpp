@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/library.h"
+#include "platform/system_text.h"
 
 namespace qm::platform {
 namespace {
@@ -40,19 +41,6 @@ void RecordFailure(const char* fallback) {
   lastFailure.code = CodeFromLoaderText(lastFailure.text);
 }
 
-std::string Tidy(std::string text) {
-  if (text.size() > 256) text.resize(256);
-  while (!text.empty()) {
-    const unsigned char c = static_cast<unsigned char>(text.back());
-    if (c <= ' ' || c == '.' || c == 0x7F) {
-      text.pop_back();
-    } else {
-      break;
-    }
-  }
-  return text;
-}
-
 } // namespace
 
 LibraryHandle LoadLibraryByName(const char* bareName) {
@@ -77,9 +65,9 @@ int LastErrorCode() { return lastFailure.code; }
 
 std::string SystemErrorText(int code) {
   if (code != 0 && code == lastFailure.code && lastFailure.text[0] != 0) {
-    return Tidy(lastFailure.text);
+    return TidySystemText(lastFailure.text);
   }
-  return Tidy(std::strerror(code));
+  return TidySystemText(std::strerror(code));
 }
 
 } // namespace qm::platform

@@ -2,6 +2,7 @@
 // Like every entry point it loads the floating-point control word first and lets no
 // error out: the caller may be a script host that knows nothing of C++.
 #include "shell/automation_export.h"
+#include "shell/export.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,8 +10,6 @@
 
 #include "shell/plugin_host.h"
 #include "widgets/automation.h"
-
-#define QM_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace qm {
 

@@ -4,14 +4,14 @@
 #include <cstdint>
 
 #include "platform/exception.h"
+#include "platform/host_exception.h"
 #include "shell/entry_points.h"
+#include "shell/export.h"
 #include "shell/host_api.h"
 #include "shell/messages.h"
 #include "shell/plugin_host.h"
 #include "shell/registration_block.h"
 #include "widgets/dialogs.h"
-
-#define QM_EXPORT extern "C" __attribute__((visibility("default")))
 
 namespace {
 
@@ -46,14 +46,17 @@ std::int32_t GetData(unsigned char* block, std::int32_t hostParam) {
 }
 
 // Runs an entry point's work; an error is shown in the fixed report and then raised
-// again towards the host.
-template <class Work> auto ReportedAndRaisedAgain(Work work) {
+// again towards the host, from outside the catch block: no C++ exception is in flight
+// while the host handles it (see platform/host_exception.h).
+template <class Work> auto ReportedAndRaisedAgain(Work work) -> decltype(work()) {
   try {
     return work();
   } catch (...) {
-    qm::ShowEntryPointError();
-    throw;
+    qm::ShowEntryPointErrorForHost();
   }
+  qm::platform::RaiseKeptErrorTowardsHost();
+  // Only a Windows host that continues after the exception gets here.
+  return decltype(work())();
 }
 
 } // namespace

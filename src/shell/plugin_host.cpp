@@ -4,6 +4,7 @@
 
 #include "platform/exception.h"
 #include "platform/fpu.h"
+#include "platform/host_exception.h"
 #include "shell/host_api.h"
 #include "shell/messages.h"
 #include "shell/tool_forms.h"
@@ -51,6 +52,14 @@ void ProcessDetach() {
 void ShowEntryPointError() {
   const ErrorDescription error = DescribeCurrentError();
   widgets::ShowMessage(EntryPointErrorMessage(CurrentPluginName(), error.typeName, error.message));
+}
+
+void ShowEntryPointErrorForHost() {
+  const ErrorDescription error = DescribeCurrentError();
+  const std::string report =
+      EntryPointErrorMessage(CurrentPluginName(), error.typeName, error.message);
+  widgets::ShowMessage(report);
+  platform::KeepErrorForHost(std::current_exception(), error.typeName, error.message, report);
 }
 
 void PluginModuleNotify(std::int32_t code) {

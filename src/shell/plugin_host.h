@@ -74,6 +74,8 @@ void MaskFPUExceptions();
 // Shows the report of the error being handled (call inside a catch block) in the
 // fixed message of the entry points.
 void ShowEntryPointError();
+// The same, and keeps the error for platform::RaiseKeptErrorTowardsHost.
+void ShowEntryPointErrorForHost();
 
 // Fills the record's handler slots with this plug-in's handlers. This and the start-up
 // below are the plug-in's own (ui/plugin_handlers.cpp); the shell never calls them.

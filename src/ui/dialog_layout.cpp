@@ -11,12 +11,6 @@ void CentreOnScreen(widgets::Form& form) {
                  CentredOrigin(kScreenHeight, form.Height()), form.Width(), form.Height());
 }
 
-widgets::TextFont BoldFont() {
-  widgets::TextFont font;
-  font.bold = true;
-  return font;
-}
-
 widgets::TextFont ArialFont(int points, widgets::ColorRef color, bool bold) {
   widgets::TextFont font;
   font.name = "Arial";

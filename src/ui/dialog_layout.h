@@ -18,8 +18,6 @@ int CentredOrigin(int available, int size);
 // Places the form in the middle of the screen.
 void CentreOnScreen(widgets::Form& form);
 
-// The font of the dialogs' emphasised texts: bold, otherwise the form's default.
-widgets::TextFont BoldFont();
 // An Arial font of `points`, bold unless told otherwise, in `color`.
 widgets::TextFont ArialFont(int points, widgets::ColorRef color, bool bold = true);
 

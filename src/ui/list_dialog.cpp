@@ -19,10 +19,10 @@ TListDialog::TListDialog(std::string name, tsxHWND parentWindow, const std::stri
   Button1 = &ui::Place(Add<Button>("Button1"), 256, 116, 96, 32, secondButton);
   StaticText1 = &ui::Place(Add<StaticText>("StaticText1"), 8, 154, 344, 16, line1);
   StaticText3 = &ui::Place(Add<StaticText>("StaticText3"), 8, 174, 344, 16, line2);
-  for (StaticText* text : {StaticText1, StaticText3}) {
+  // Regular weight: in bold the longer line does not fit the dialog's width and
+  // would wrap out of its one-line field.
+  for (StaticText* text : {StaticText1, StaticText3})
     text->SetAlignment(Alignment::Center);
-    text->SetFont(ui::BoldFont());
-  }
   OnShow = [this] { FormShow(); };
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };

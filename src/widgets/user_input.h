@@ -1,5 +1,5 @@
 // What a user does to the windows, as distinct from what the program does: used by
-// automation now and by a native backend later. Each entry point first checks that
+// automation and by the native Windows backend. Each entry point first checks that
 // a user could do it at all (the form shown and enabled; the control, every
 // container around it, or the menu item and every item above it, visible and
 // enabled), refuses with nothing run otherwise, and runs what it starts under the

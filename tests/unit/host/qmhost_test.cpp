@@ -8,6 +8,7 @@
 
 #include "program_run.h"
 
+#include <filesystem>
 #include <string>
 
 namespace qm::host {
@@ -150,6 +151,47 @@ TEST(QmhostRun, AVariantHostIsPickedByLibraryPathAndADecliningPluginGetsNoComman
       << run.output;
   EXPECT_EQ(run.output.find("click:"), std::string::npos) << run.output;
   EXPECT_EQ(run.status, 1);
+}
+
+// A host that calls a plug-in out of order: no tsxGetData, the commands all the same.
+TEST(QmhostRun, UnregisteredRunsTheCommandsWithoutRegisteringAndNeverCountsAsClean) {
+  const HostRun run = RunQmhost(std::string(FAKE_PLUGIN_PATH) + " --unregistered click rightclick");
+  EXPECT_NE(run.output.find("host: registration skipped (--unregistered)\n"
+                            "click: result 0\n"
+                            "host: the plug-in raised: right click refused\n"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.output.find("tsxGetData"), std::string::npos) << run.output;
+  EXPECT_EQ(run.status, 1);
+}
+
+HostRun RunQmload(const std::string& arguments, const std::string& environment = "") {
+  return qm::test::RunProgram(environment + " " + QMLOAD_PATH + " " + arguments + " 2>&1");
+}
+
+// qmload links no tsxapi.dll; the fake plug-in, which only looks for one already in
+// the process, declines alike in every cycle. (The real module's cycles: e2e.)
+TEST(QmloadRun, CyclesOfAPluginThatDeclinesAnswerAlike) {
+  const HostRun run = RunQmload(std::string(FAKE_PLUGIN_PATH) + " 3");
+  const std::string name = std::filesystem::path(FAKE_PLUGIN_PATH).filename().string();
+  EXPECT_EQ(run.output, "cycle 1: tsxGetData: result -1\n"
+                        "  block: untouched\n"
+                        "cycle 1: after unloading, " +
+                            name +
+                            " gone: yes, tsxapi.dll gone: yes\n"
+                            "cycles: 3, answered as the first: 3, left nothing behind: 3\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(QmloadRun, RefusesBadCommandLinesAndReportsModulesThatCannotBeLoaded) {
+  for (const char* arguments : {"", "Qm.tsx 0", "Qm.tsx 10001", "Qm.tsx 3x", "Qm.tsx 1 2"}) {
+    const HostRun run = RunQmload(arguments);
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_NE(run.output.find("usage: qmload MODULE [CYCLES]"), std::string::npos) << arguments;
+  }
+  const HostRun missing = RunQmload("/nonexistent/Qm.tsx");
+  EXPECT_NE(missing.output.find("qmload: cannot load /nonexistent/Qm.tsx"), std::string::npos);
+  EXPECT_EQ(missing.status, 1);
 }
 
 TEST(QmhostRun, ReportsModulesThatCannotBeLoadedAndBadCommandLines) {
