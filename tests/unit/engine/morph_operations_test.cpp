@@ -36,7 +36,9 @@ TEST_F(MorphOperations, CaptureTakesTheSelectionOrSaysWhyNot) {
     SCOPED_TRACE(c.name);
     StartAfresh();
     const std::vector<tsxVec3f> two{{0, 0, 0}, {1, 1, 1}};
-    if (c.channel != 0) ASSERT_TRUE(Capture(0, Mesh("Orig", two)).captured);
+    if (c.channel != 0) {
+      ASSERT_TRUE(Capture(0, Mesh("Orig", two)).captured);
+    }
     tsxSOBJ* selection = nullptr;
     if (c.selectAnimated) {
       animobj = Mesh("Anim", two);
@@ -54,7 +56,9 @@ TEST_F(MorphOperations, CaptureTakesTheSelectionOrSaysWhyNot) {
     EXPECT_EQ(panel_.Caption(c.channel), c.captured ? Host().Name(selection) : before);
     EXPECT_EQ(panel_.sliderEnabled[std::size_t(c.channel)], c.captured);
     ASSERT_EQ(result.refusal.has_value(), c.refusalStart != nullptr);
-    if (c.refusalStart) EXPECT_EQ(result.refusal->rfind(c.refusalStart, 0), 0u) << *result.refusal;
+    if (c.refusalStart) {
+      EXPECT_EQ(result.refusal->rfind(c.refusalStart, 0), 0u) << *result.refusal;
+    }
   }
 }
 
