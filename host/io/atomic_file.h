@@ -3,9 +3,7 @@
 // destination, which replaces the destination (rename) only once it is complete.
 #pragma once
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
