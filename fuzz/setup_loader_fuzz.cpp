@@ -80,6 +80,7 @@ private:
     case 'm': Made(name, waiting_.emplace_back(host.CreateMarker(name))); break;
     case 'g':
     case 'G': {
+      std::erase_if(waiting_, [&](tsxSOBJ* node) { return host.IsDeleted(node); });
       tsxSOBJ* group = host.CreateGroup(name, waiting_);
       waiting_.clear();
       Made(name, group);
@@ -126,8 +127,13 @@ private:
     return found == named_.end() ? nullptr : found->second;
   }
   void PutWaitingInScene() {
-    for (tsxSOBJ* node : waiting_)
-      Host().AddToScene(node);
+    for (tsxSOBJ* node : waiting_) {
+      try {
+        Host().AddToScene(node);
+      } catch (const qm::standin::EStandinError&) {
+        // Deleted while it waited.
+      }
+    }
     waiting_.clear();
   }
 

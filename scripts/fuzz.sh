@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ (the fuzz preset: Clang, AddressSanitizer,
 # UndefinedBehaviorSanitizer) and runs each for SECONDS seconds (default 25) from its
-# committed corpus, one after the other. Fails when a target crashes, leaks, fails one
+# committed corpus, with its dictionary of words (fuzz/dict/), one after the other. Fails when a target crashes, leaks, fails one
 # of its checks or hangs; the input is then kept in build/fuzz/failures/ and its path
 # printed. Inputs that reach new code go to build/fuzz/corpus/NAME (the committed
 # corpus is only read); a later run starts from them too.
@@ -28,7 +28,7 @@ for target in "${targets[@]}"; do
   # Standard error closed (-close_fd_mask=2): the plug-in's message boxes print there;
   # libFuzzer's and the sanitizers' reports and the targets' failed checks still show.
   status=0
-  build/fuzz/fuzz/fuzz_"$target" "$corpus" "fuzz/corpus/$target" \
+  build/fuzz/fuzz/fuzz_"$target" "$corpus" "fuzz/corpus/$target" -dict="fuzz/dict/$target.dict" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -close_fd_mask=2 \
     -print_final_stats=1 -artifact_prefix="build/fuzz/failures/$target-" >"$log" 2>&1 ||
     status=$?

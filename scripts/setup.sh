@@ -7,8 +7,9 @@
 #                                with its 64-bit and 32-bit parts and Xvfb
 set -euo pipefail
 
+# Clang with its fuzzer and sanitizer runtimes (libclang-rt-dev) builds the fuzz targets.
 packages=(g++ cmake make binutils clang-format libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libtinyobjloader-dev libtinygltf-dev libstb-dev)
+  nlohmann-json3-dev libtinyobjloader-dev libtinygltf-dev libstb-dev clang libclang-rt-dev)
 windows_packages=(g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686
   binutils-mingw-w64-x86-64 wine wine64 xvfb xauth fonts-wine)
 # 32-bit Wine: from the i386 architecture, which apt must know first.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every check: the format check, the release build with all tests, the
 # sanitizer build (AddressSanitizer and UndefinedBehaviorSanitizer) with all tests,
-# and the Windows builds with their static checks and Wine tests.
+# a bounded fuzzing run of every fuzz target, and the Windows builds with their
+# static checks and Wine tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --windows
@@ -19,6 +20,11 @@ for preset in release sanitize; do
   echo "== $preset tests"
   ctest --preset "$preset" -j "$jobs"
 done
+
+# libFuzzer (Clang): each target from its committed corpus for a bounded time; the
+# longer runs of docs/reliability.md are the same script with more seconds.
+echo "== fuzzing"
+scripts/fuzz.sh 20
 
 # Windows: both cross builds with their static checks, then the Wine tests, which
 # compare the runs with those of the release build above.
