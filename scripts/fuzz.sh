@@ -23,7 +23,8 @@ mkdir -p build/fuzz/failures build/fuzz/logs
 failed=()
 for target in "${targets[@]}"; do
   corpus=build/fuzz/corpus/$target
-  log=build/fuzz/logs/$target.log
+  # Named after the length too, so that a short run beside a long one keeps its own.
+  log=build/fuzz/logs/$target-${seconds}s.log
   mkdir -p "$corpus"
   # Standard error closed (-close_fd_mask=2): the plug-in's message boxes print there;
   # libFuzzer's and the sanitizers' reports and the targets' failed checks still show.
