@@ -29,7 +29,12 @@ for target in "${targets[@]}"; do
   # Standard error closed (-close_fd_mask=2): the plug-in's message boxes print there;
   # libFuzzer's and the sanitizers' reports and the targets' failed checks still show.
   status=0
-  build/fuzz/fuzz/fuzz_"$target" "$corpus" "fuzz/corpus/$target" -dict="fuzz/dict/$target.dict" \
+  # The inputs that once failed are read as corpus too: they run first, under
+  # Clang's sanitizers, which catch more than GCC's in the replay tests.
+  regressions=()
+  if [ -d "fuzz/regressions/$target" ]; then regressions=("fuzz/regressions/$target"); fi
+  build/fuzz/fuzz/fuzz_"$target" "$corpus" "fuzz/corpus/$target" "${regressions[@]}" \
+    -dict="fuzz/dict/$target.dict" \
     -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -close_fd_mask=2 \
     -print_final_stats=1 -artifact_prefix="build/fuzz/failures/$target-" >"$log" 2>&1 ||
     status=$?

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <tuple>
@@ -124,8 +126,11 @@ void TakeApart(const CommandInfo& command, Step& step) {
   }
   case Shape::CountWordName: {
     NumbersAndName split = SplitNumbersAndName(argument, 1, form);
-    if (split.numbers[0] < 0 ||
-        split.numbers[0] != static_cast<float>(static_cast<int>(split.numbers[0])))
+    // A whole number that an int holds, checked without casting: the cast of a float
+    // beyond the int's range is undefined (float(INT_MAX) is 2^31, the first beyond it).
+    const float count = split.numbers[0];
+    if (!(count >= 0 && count < static_cast<float>(std::numeric_limits<int>::max())) ||
+        count != std::trunc(count))
       throw EStepArgumentError("expected " + form);
     step.numbers = std::move(split.numbers);
     std::tie(step.other, step.name) = SplitWordAndName(split.name, command.words, form);

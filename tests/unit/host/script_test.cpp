@@ -79,6 +79,10 @@ TEST(ScriptParser, RefusesLinesItDoesNotUnderstandNamingFileAndLine) {
       {"play 0,10", "s.qms:1: expected play FRAME,FRAME,... NAME"},
       {"expect-keys 2 rotation M", "s.qms:1: expected expect-keys COUNT location|vertex NAME"},
       {"expect-keys 1.5 vertex M", "s.qms:1: expected expect-keys COUNT location|vertex NAME"},
+      // Beyond an int's range (found by fuzzing: the check cast it to int).
+      {"expect-keys 1e38 vertex M", "s.qms:1: expected expect-keys COUNT location|vertex NAME"},
+      {"expect-keys 2147483648 vertex M",
+       "s.qms:1: expected expect-keys COUNT location|vertex NAME"},
       {"expect-visible maybe M", "s.qms:1: expected expect-visible yes|no NAME"},
   };
   for (const Case& c : cases) {
