@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -27,15 +28,21 @@ namespace {
 using qm::fuzz::Fail;
 using qm::fuzz::Host;
 
-// A folder of this process's own for the files, emptied of them after each input.
+// A folder of this process's own for the files, removed when the program ends (kept
+// alive until then, as the removal runs after static objects are destroyed).
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() /
-                ("qm-fuzz-scene-" + std::to_string(static_cast<long>(getpid())));
-    std::filesystem::create_directories(path);
+  static const std::filesystem::path* const folder = [] {
+    auto* path =
+        new std::filesystem::path(std::filesystem::temp_directory_path() /
+                                  ("qm-fuzz-scene-" + std::to_string(static_cast<long>(getpid()))));
+    std::filesystem::create_directories(*path);
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(Folder(), ignored);
+    });
     return path;
   }();
-  return folder;
+  return *folder;
 }
 
 void Write(const std::filesystem::path& path, std::string_view bytes) {
