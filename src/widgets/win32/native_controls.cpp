@@ -9,9 +9,13 @@
 #include "widgets/list_box.h"
 #include "widgets/slider.h"
 #include "widgets/spin_edit.h"
+#include "widgets/win32/fonts.h"
 
 namespace qm::widgets::win32 {
 namespace {
+
+// What a check box keeps left of its caption: the box and the gap after it.
+constexpr int kCheckMarkRoom = 17;
 
 struct NativeKind {
   const char* windowClass;
@@ -111,6 +115,23 @@ void SyncSpecifics(Control& control, HWND window, HWND buddy) {
   }
 }
 
+// Static texts and check boxes draw their caption in a font that keeps it whole in
+// the room they leave for it; fields and lists scroll what does not fit.
+HFONT FontOf(const Control& control) {
+  if (control.Kind() == ComponentKind::StaticText) {
+    // Their text wraps at word breaks; a border takes a pixel each side.
+    const int border =
+        static_cast<const StaticText&>(control).Border() == BorderStyle::None ? 0 : 2;
+    return FittedFont(control.Font(), control.Caption(), control.Width() - border,
+                      control.Height() - border, DT_WORDBREAK);
+  }
+  if (control.Kind() == ComponentKind::CheckBox) {
+    return FittedFont(control.Font(), control.Caption(), control.Width() - kCheckMarkRoom,
+                      control.Height(), DT_SINGLELINE);
+  }
+  return FontFor(control.Font());
+}
+
 void RepaintPlace(Control& control) {
   HWND container = ContainerWindow(control);
   if (!container) return;
@@ -162,7 +183,7 @@ void SyncControl(Control& control) {
   auto buddy = buddies.find(&control);
   ++state->syncing;
   SyncBounds(control, window);
-  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control.Font())), FALSE);
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
   if (control.Kind() != ComponentKind::ListBox && control.Kind() != ComponentKind::Slider)
     SyncText(control, window);
   SyncSpecifics(control, window, buddy == buddies.end() ? nullptr : buddy->second);
