@@ -4,7 +4,6 @@
 #include <cctype>
 
 namespace qm::widgets {
-namespace {
 
 bool SameFace(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -12,8 +11,6 @@ bool SameFace(const std::string& a, const std::string& b) {
            std::tolower(static_cast<unsigned char>(y));
   });
 }
-
-} // namespace
 
 std::vector<std::string> FaceCandidates(const std::string& requested,
                                         const std::string& messageFace) {

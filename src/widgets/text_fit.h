@@ -8,6 +8,9 @@
 
 namespace qm::widgets {
 
+// Whether two face names name the same face (the system ignores their case).
+bool SameFace(const std::string& a, const std::string& b);
+
 // The faces to try, in order, for a requested one: the face itself, then the
 // system's dialog faces ("MS Shell Dlg 2", "MS Shell Dlg", then `messageFace`, the
 // face the system shows its message boxes in). No face twice, none empty.

@@ -1,7 +1,5 @@
 #include "widgets/win32/fonts.h"
 
-#include <cctype>
-
 #include "widgets/text_fit.h"
 #include "widgets/win32/native_state.h"
 
@@ -30,16 +28,6 @@ HFONT MakeFont(const std::string& face, int height, const TextFont& font) {
                   DEFAULT_PITCH | FF_SWISS, face.c_str());
   state.fonts[key] = handle;
   return handle;
-}
-
-bool SameFace(const char* a, const std::string& b) {
-  std::size_t i = 0;
-  for (; a[i] && i < b.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) !=
-        std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return !a[i] && i == b.size();
 }
 
 // Whether the system draws `face` itself rather than a stand-in for it. A face it
