@@ -48,12 +48,13 @@ prepare_prefix() {
   wineserver -k >/dev/null 2>&1 || true # the previous prefix's, if any
   export WINEPREFIX=$work/prefix-$1
   echo "== native windows: preparing a temporary prefix for $1"
-  timeout 600 wineboot -i >/dev/null 2>&1 || true
+  boot_prefix
   if [[ "$1" == x64 ]]; then
     cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
   fi
   timeout 120 wine reg add 'HKCR\mailto\shell\open\command' /ve /f \
     /d 'cmd.exe /c echo %1>>C:\qm-links.txt' >/dev/null 2>&1 || true
+  timeout 120 wineserver -w >/dev/null 2>&1 || true # settled again before the runs
   export QM_NATIVE_LINK_LOG='C:\qm-links.txt'
 }
 
