@@ -6,6 +6,8 @@
 namespace qm::widgets::win32 {
 namespace {
 
+constexpr std::size_t kFittedCacheLimit = 1024;
+
 std::string StyleKey(const TextFont& font) {
   return std::to_string(font.bold) + std::to_string(font.italic) + std::to_string(font.underline);
 }
@@ -76,6 +78,9 @@ HFONT FittedFont(const TextFont& font, const std::string& text, int width, int h
                           std::to_string(width) + "x" + std::to_string(height) +
                           (wrapped ? "w/" : "s/") + text;
   if (auto found = state.fitted.find(key); found != state.fitted.end()) return found->second;
+  // Texts that change all the time (the time code while playing) would otherwise
+  // grow the cache without end; the fonts themselves stay cached by size.
+  if (state.fitted.size() >= kFittedCacheLimit) state.fitted.clear();
   const std::string& face = ResolvedFace(font);
   HDC screen = GetDC(nullptr);
   const int chosen = FittingHeight(PixelHeight(font), [&](int candidate) {
