@@ -14,9 +14,6 @@
 namespace qm::widgets::win32 {
 namespace {
 
-// What a check box keeps left of its caption: the box and the gap after it.
-constexpr int kCheckMarkRoom = 17;
-
 struct NativeKind {
   const char* windowClass;
   DWORD style;
@@ -126,7 +123,9 @@ HFONT FontOf(const Control& control) {
                       control.Height() - border, DT_WORDBREAK);
   }
   if (control.Kind() == ComponentKind::CheckBox) {
-    return FittedFont(control.Font(), control.Caption(), control.Width() - kCheckMarkRoom,
+    // The mark, as wide as a menu's check mark, and the gap after it come first.
+    const int markRoom = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    return FittedFont(control.Font(), control.Caption(), control.Width() - markRoom,
                       control.Height(), DT_SINGLELINE);
   }
   return FontFor(control.Font());
