@@ -41,9 +41,10 @@ unset QM_WIDGET_BACKEND
 # Windows has (MS Sans Serif, Tahoma for MS Shell Dlg, ...): Wine's own, from
 # fonts-wine, which Debian's Wine 8 does not put in a new prefix (it never opens
 # /usr/share/wine/fonts), copied into the prefix's Fonts folder as on Windows. The x86
-# run's prefix has none of them, so the module falls back to the faces the system has
-# (DejaVu Sans here) and must still show every caption whole. In both, what the
-# system opens for a mailto: address is written to the file QM_NATIVE_LINK_LOG names.
+# run's prefix has none of them but Marlett, the caption buttons' symbols, so the
+# module falls back to the faces the system has (DejaVu Sans here) and must still
+# show every caption whole. In both, what the system opens for a mailto: address is
+# written to the file QM_NATIVE_LINK_LOG names.
 prepare_prefix() {
   wineserver -k >/dev/null 2>&1 || true # the previous prefix's, if any
   export WINEPREFIX=$work/prefix-$1
@@ -51,6 +52,9 @@ prepare_prefix() {
   boot_prefix
   if [[ "$1" == x64 ]]; then
     cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+  else
+    # Only the symbols of the caption buttons (close box), which every Windows has.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   fi
   timeout 120 wine reg add 'HKCR\mailto\shell\open\command' /ve /f \
     /d 'cmd.exe /c echo %1>>C:\qm-links.txt' >/dev/null 2>&1 || true
