@@ -29,6 +29,7 @@ for target in "${targets[@]}"; do
   # Standard error closed (-close_fd_mask=2): the plug-in's message boxes print there;
   # libFuzzer's and the sanitizers' reports and the targets' failed checks still show.
   status=0
+  started=$SECONDS
   # The inputs that once failed are read as corpus too: they run first, under
   # Clang's sanitizers, which catch more than GCC's in the replay tests.
   regressions=()
@@ -44,7 +45,7 @@ for target in "${targets[@]}"; do
   cov=$(sed -n 's/.* cov: \([0-9]*\).*/\1/p' <<<"$last")
   features=$(sed -n 's/.* ft: \([0-9]*\).*/\1/p' <<<"$last")
   corpus_size=$(sed -n 's/.* corp: \([0-9]*\/[0-9A-Za-z]*\).*/\1/p' <<<"$last")
-  echo "fuzz $target: ${seconds} s, ${execs:-?} inputs (${rate:-?}/s), coverage ${cov:-?} edges, ${features:-?} features, corpus ${corpus_size:-?}"
+  echo "fuzz $target: $((SECONDS - started)) s, ${execs:-?} inputs (${rate:-?}/s), coverage ${cov:-?} edges, ${features:-?} features, corpus ${corpus_size:-?}"
   if ((status != 0)); then
     echo "FAILED: fuzz $target (status $status); log: $log"
     grep -E 'ERROR|fuzz check failed|strict host|SUMMARY|artifact|Test unit written' "$log" | head -n 20 || true
