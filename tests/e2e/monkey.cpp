@@ -177,8 +177,11 @@ private:
       std::vector<tsxVec3f> vertices;
       for (int i = 0; i < index; ++i)
         vertices.push_back({float(meshes_.size()), float(i), float(i * i)});
-      meshes_.push_back(
-          {session_.AddMesh("M" + std::to_string(meshes_.size()), vertices), vertices});
+      // Appended, not "M" + text: GCC 12 warns falsely (-Wrestrict) on a literal
+      // prefixed to a temporary string.
+      std::string name = "M";
+      name += std::to_string(meshes_.size());
+      meshes_.push_back({session_.AddMesh(name, vertices), vertices});
     } else if (verb == "select" && live) {
       host.Select(mesh->handle);
     } else if (verb == "select-none") {

@@ -93,7 +93,12 @@ std::optional<std::string> CheckControls(const std::string& dump, PanelView& vie
   for (int k = 0; k < kMonkeyChannels; ++k) {
     const std::string caption = Property(lines[Channel("val", k)], "Caption");
     const long share = sum == 0 ? 0 : view.positions[static_cast<std::size_t>(k)] * 100 / sum;
-    if (caption != "\"" + std::to_string(share) + "\"")
+    // Appended, not "\"" + text: GCC 12 warns falsely (-Wrestrict) on a literal
+    // prefixed to a temporary string.
+    std::string shown = "\"";
+    shown += std::to_string(share);
+    shown += '"';
+    if (caption != shown)
       return "share label " + Channel("val", k) + " shows " + caption + ", the sliders give " +
              std::to_string(share);
   }
