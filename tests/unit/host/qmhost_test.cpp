@@ -1,5 +1,6 @@
 // qmhost: its command line, how it shows the registration block, and whole runs
 // with a small plug-in module.
+#include "api/strict.h"
 #include "app/arguments.h"
 #include "app/registration_block.h"
 #include "app/script.h"
@@ -139,6 +140,18 @@ TEST(QmhostRun, RegistersThePluginRunsTheCommandsAndSurvivesARaise) {
 TEST(QmhostRun, CleanRunExitsZero) {
   const HostRun run = RunQmhost(std::string(FAKE_PLUGIN_PATH) + " click deactivate");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A plug-in that calls the host from its shut-down, after it has given back the API
+// library, fails the run in strict mode, the call and its caller named.
+TEST(QmhostRun, ACallAfterTheApiLibraryIsReleasedFailsTheRun) {
+  const HostRun run =
+      RunQmhost(std::string(FAKE_PLUGIN_PATH) + " click deactivate", "QM_FAKE_CALL_AT_UNLOAD=1");
+  EXPECT_NE(run.output.find("strict host: tsxGetCurrentSelection() {called after the plug-in "
+                            "released the API library} called from libqm_fake_plugin"),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.status, qm::standin::kStrictExitStatus) << run.output;
 }
 
 // qmhost takes tsxapi.dll from LD_LIBRARY_PATH before its own folder, so a test
