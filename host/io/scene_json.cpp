@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "io/memory_reserve.h"
 #include "io/name_bytes.h"
 #include "io/number_text.h"
 
@@ -357,6 +358,8 @@ private:
 } // namespace
 
 Scene ParseSceneJson(std::string_view text, const std::string& fileName) {
+  // Declared first, so that it outlives the document.
+  const MemoryReserve reserve(MemoryReserve::ForJsonText(text.size()));
   const Reader reader(fileName);
   PathTracker tracker(reader);
   Json root;
