@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "control_driver.h"
 #include "plugin_session.h"
 #include "reference_blend.h"
 
@@ -15,14 +16,6 @@ namespace {
 
 constexpr const char* kUnselected = "Unselected";
 constexpr const char* kUnsupported = "Unsupported Object";
-
-std::string Property(const std::string& line, const std::string& name) {
-  const std::string key = " " + name + "=";
-  const auto at = line.find(key);
-  if (at == std::string::npos) return "";
-  const auto start = at + key.size();
-  return line.substr(start, line.find(' ', start) - start);
-}
 
 // A text property of the dump, its escapes undone; nothing when the line has none.
 std::optional<std::string> Text(const std::string& line, const std::string& name) {
