@@ -108,8 +108,7 @@ private:
     case StepKind::Select: SelectNode(host_, step.argument, out); return true;
     case StepKind::PrintMesh: PrintMesh(host_, step.argument, out); return true;
     case StepKind::PrintScene: PrintScene(host_, out); return true;
-    case StepKind::Save:
-    {
+    case StepKind::Save: {
       const std::optional<std::string> vertexFile = SaveScene(host_, step.argument, out);
       outputs_.push_back({step.argument, "scene"});
       // The scene file names it and cannot be loaded without it: a user who copies

@@ -84,8 +84,8 @@ TEST_F(ScenarioRun, SavingAMeshLargeEnoughForAVertexFileListsThatFileToo) {
   const std::string output = Run("save " + Path("big.json") + "\n");
   EXPECT_FALSE(outcome_.failed) << output;
   EXPECT_EQ(output, "save " + Path("big.json") + ": done, vertices in " +
-                        Path("big.json.vertices") + "\nhost: wrote 2 files\n  " +
-                        Path("big.json") + " (scene)\n  " + Path("big.json.vertices") +
+                        Path("big.json.vertices") + "\nhost: wrote 2 files\n  " + Path("big.json") +
+                        " (scene)\n  " + Path("big.json.vertices") +
                         " (the scene's vertices, binary)\n");
   EXPECT_TRUE(std::filesystem::exists(Path("big.json.vertices")));
 }
