@@ -42,6 +42,10 @@ bool FastBlendApplies(const BlendPlan& plan);
 
 FastRun FastRunOf(const BlendPlan& plan, tsxVec3f* animated);
 
+// The exact tolerance test of a target coordinate against an original one, for the few
+// floats that the vector kernels' margins cannot settle.
+bool BandFloatWithin(const FastRun& run, float original, float target);
+
 // Each writes all N vertices; each must run with the x87 unit at 64-bit precision,
 // as the exact kernel does the vertices the vector arithmetic cannot settle.
 void BlendFastBaseline(const FastRun& run);

@@ -50,6 +50,11 @@ struct Avx2 : XmmChecks<Avx2> {
     return _mm256_blendv_pd(otherwise, whenSet, m);
   }
 
+  static Mask Within(Vec t, Vec lo, Vec hi) { return And(LessEqual(lo, t), LessEqual(t, hi)); }
+  // a + t w, but a itself in the lanes of `skip`.
+  static Vec MulAddExcept(Mask skip, Vec t, Vec w, Vec a) {
+    return Select(skip, a, MulAdd(t, w, a));
+  }
   static Mask LessEqual(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
   static Mask NotZero(Vec v) { return _mm256_cmp_pd(v, Zero(), _CMP_NEQ_UQ); }
@@ -68,6 +73,7 @@ struct Avx2 : XmmChecks<Avx2> {
     return _mm256_cvtps_pd(f);
   }
   static Mask None() { return _mm256_setzero_pd(); }
+  static Mask And(Mask a, Mask b) { return _mm256_and_pd(a, b); }
   static Mask Or(Mask a, Mask b) { return _mm256_or_pd(a, b); }
   static bool Any(Mask m) { return _mm256_movemask_pd(m) != 0; }
   static unsigned Bits(Mask m) { return static_cast<unsigned>(_mm256_movemask_pd(m)); }

@@ -83,6 +83,14 @@ struct Avx512 {
     return _mm512_mask_blend_pd(m, otherwise, whenSet);
   }
 
+  // lo <= t <= hi: the second comparison only where the first held.
+  static Mask Within(Vec t, Vec lo, Vec hi) {
+    return _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(t, lo, _CMP_GE_OQ), t, hi, _CMP_LE_OQ);
+  }
+  // a + t w, but a itself in the lanes of `skip`.
+  static Vec MulAddExcept(Mask skip, Vec t, Vec w, Vec a) {
+    return _mm512_mask3_fmadd_pd(t, w, a, static_cast<Mask>(~skip));
+  }
   static Mask LessEqual(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
   static Mask NotZero(Vec v) { return _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_UQ); }

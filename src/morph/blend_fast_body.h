@@ -8,6 +8,8 @@
 // test, which needs all three coordinates of a vertex, works on the chunk's lane bits.
 #pragma once
 
+#include <cstring>
+
 namespace qm::morph {
 namespace {
 
@@ -37,14 +39,79 @@ template <class V> struct Block {
   // Excluded weight E, per vertex and repeated over x, y, z, as floats: a float plus a
   // float rounded once is exactly what the extended sum rounded to float gives.
   typename V::FVec e[kBlockChunks][3];
-  Vec o[kBlockChunks][3];              // the original's coordinates (delta mode only)
-  Vec lo[kBlockChunks][3];             // distances up to lo are inside the tolerance
-  Vec hi[kBlockChunks][3];             // distances beyond hi are outside it
+  // Delta mode only: a target's coordinate t is within the tolerance of the original's
+  // exactly when low <= t <= high, both settled once per block for every target.
+  Vec low[kBlockChunks][3];
+  Vec high[kBlockChunks][3];
   typename V::Tiny tiny[kBlockChunks]; // inputs below 2^-60 seen, per chunk
   typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
   typename V::Mask bad[kBlockChunks];
   bool ambiguous[kBlockChunks];
 };
+
+// One lane of a vector of doubles, read or replaced through memory: for the rare
+// lanes that the scalar code settles.
+template <class Vec> double LaneOf(const Vec& v, int lane) {
+  double lanes[sizeof(Vec) / sizeof(double)];
+  std::memcpy(lanes, &v, sizeof v);
+  return lanes[lane];
+}
+template <class Vec> void SetLane(Vec& v, int lane, double value) {
+  double lanes[sizeof(Vec) / sizeof(double)];
+  std::memcpy(lanes, &v, sizeof v);
+  lanes[lane] = value;
+  std::memcpy(&v, lanes, sizeof v);
+}
+
+// The bounds of the tolerance test for one original coordinate vector o. With a
+// radius r > 0, a float within o +- (r - m) is inside and one beyond o +- (r + m) is
+// outside, where the margin m, 2^-50 (|o| + r), dwarfs every rounding involved: the
+// double sums (2^-53), r in double (2^-53) and the extended o +- r (2^-64). The band
+// between them is far narrower than the spacing of floats there, so it holds at most
+// one float, the one nearest o +- r: the exact test settles that float once, here,
+// instead of once per target. Near 0 the floats crowd closer than the band, and a
+// chunk with such a bound is left to the exact kernel.
+template <class V>
+void ToleranceBounds(const FastRun& run, typename V::Vec o, typename V::Vec& low,
+                     typename V::Vec& high, bool& ambiguous) {
+  using Vec = typename V::Vec;
+  if (run.radius == 0.0) {
+    // Only equal coordinates pass, infinities included.
+    low = o;
+    high = o;
+    return;
+  }
+  const Vec radius = V::Broadcast(run.radius);
+  const Vec scale = V::Add(V::Abs(o), radius);
+  const Vec margin = V::Mul(scale, V::Broadcast(0x1p-50));
+  const Vec inner = V::Max(V::Sub(radius, margin), V::Zero());
+  const Vec outer = V::Add(radius, margin);
+  high = V::Add(o, inner);
+  low = V::Sub(o, inner);
+  const Vec upper = V::Add(o, radius);
+  const Vec lower = V::Sub(o, radius);
+  const Vec crowded = V::Mul(scale, V::Broadcast(0x1p-20));
+  if (V::Any(V::Or(V::Greater(crowded, V::Abs(upper)), V::Greater(crowded, V::Abs(lower)))))
+    ambiguous = true;
+  const Vec upperFloat = V::RoundToFloat(upper);
+  const Vec lowerFloat = V::RoundToFloat(lower);
+  unsigned up =
+      V::Bits(V::Greater(upperFloat, high)) & V::Bits(V::LessEqual(upperFloat, V::Add(o, outer)));
+  unsigned down =
+      V::Bits(V::Greater(low, lowerFloat)) & V::Bits(V::LessEqual(V::Sub(o, outer), lowerFloat));
+  for (; up != 0; up &= up - 1) {
+    const int lane = __builtin_ctz(up);
+    const double candidate = LaneOf(upperFloat, lane);
+    if (BandFloatWithin(run, static_cast<float>(LaneOf(o, lane)), static_cast<float>(candidate)))
+      SetLane(high, lane, candidate);
+  }
+  for (; down != 0; down &= down - 1) {
+    const int lane = __builtin_ctz(down);
+    const double candidate = LaneOf(lowerFloat, lane);
+    if (BandFloatWithin(run, static_cast<float>(LaneOf(o, lane)), static_cast<float>(candidate)))
+      SetLane(low, lane, candidate);
+  }
+}
 
 // Asks for the chunk at `chunk` (3 `lanes` floats) as it will be two blocks on: the
 // hardware's prefetchers follow only some of the twenty streams a blend reads, and a
@@ -66,8 +133,6 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   constexpr int kLanes = V::kLanes;
   constexpr unsigned kStarts = VertexStarts<kLanes>();
   const Vec w0 = V::Broadcast(run.originalWeight);
-  const Vec radius = V::Broadcast(run.radius);
-  const Vec marginScale = V::Broadcast(0x1p-50);
   const Vec zero = V::Zero();
   const float* const original = run.original + 3L * first;
 
@@ -81,13 +146,8 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       const Vec o = V::LoadChecked(original + (3 * c + j) * kLanes, block.tiny[c]);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
       block.e[c][j] = V::FZero();
-      if (!run.anyDelta) continue;
-      block.o[c][j] = o;
-      // The margin, 2^-50 of the magnitudes involved, dwarfs the rounding of the
-      // difference (2^-53) and of the extended a +- r (2^-64).
-      const Vec margin = V::Mul(V::Add(V::Abs(o), radius), marginScale);
-      block.lo[c][j] = V::Max(V::Sub(radius, margin), zero);
-      block.hi[c][j] = V::Add(radius, margin);
+      if (run.anyDelta)
+        ToleranceBounds<V>(run, o, block.low[c][j], block.high[c][j], block.ambiguous[c]);
     }
   }
 
@@ -108,30 +168,28 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       PrefetchAhead(vertices + 3 * c * kLanes, kLanes);
       for (int j = 0; j < 3; ++j)
         t[j] = V::LoadChecked(vertices + (3 * c + j) * kLanes, block.tiny[c]);
-      unsigned dropped = 0;
-      if (target.role == Role::kDelta) {
-        unsigned inside = 0, outside = 0;
+      if (target.role != Role::kDelta) {
         for (int j = 0; j < 3; ++j) {
-          const Vec distance = V::Abs(V::Sub(t[j], block.o[c][j]));
-          // Equal coordinates are inside at every tolerance, 0 included.
-          inside |= V::Bits(V::LessEqual(distance, block.lo[c][j])) << (j * kLanes);
-          outside |= V::Bits(V::Greater(distance, block.hi[c][j])) << (j * kLanes);
-        }
-        const unsigned allInside = inside & (inside >> 1) & (inside >> 2) & kStarts;
-        const unsigned anyOutside = (outside | (outside >> 1) | (outside >> 2)) & kStarts;
-        block.ambiguous[c] |= (allInside | anyOutside) != kStarts;
-        dropped = allInside | (allInside << 1) | (allInside << 2);
-      }
-      for (int j = 0; j < 3; ++j) {
-        const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
-        block.mids[c] = V::MidsAdd(block.mids[c], sum);
-        if (dropped == 0) {
+          const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
+          block.mids[c] = V::MidsAdd(block.mids[c], sum);
           block.a[c][j] = V::RoundToFloat(sum);
-        } else {
-          const unsigned lanes = dropped >> (j * kLanes);
-          block.a[c][j] = V::Select(V::FromBits(lanes), block.a[c][j], V::RoundToFloat(sum));
-          block.e[c][j] = V::FAddWhere(lanes, block.e[c][j], wf);
         }
+        continue;
+      }
+      unsigned inside = 0;
+      for (int j = 0; j < 3; ++j)
+        inside |= V::Bits(V::Within(t[j], block.low[c][j], block.high[c][j])) << (j * kLanes);
+      // A vertex is left alone where all three of its coordinates are inside; its bit
+      // then spreads over its three lanes (the bits lie three apart: no carries).
+      const unsigned dropped = (inside & (inside >> 1) & (inside >> 2) & kStarts) * 7u;
+      for (int j = 0; j < 3; ++j) {
+        const unsigned lanes = dropped >> (j * kLanes);
+        // A dropped lane keeps its sum, a float already: rounding it again changes
+        // nothing, and its low bits are never those of a midpoint.
+        const Vec sum = V::MulAddExcept(V::FromBits(lanes), t[j], w, block.a[c][j]);
+        block.mids[c] = V::MidsAdd(block.mids[c], sum);
+        block.a[c][j] = V::RoundToFloat(sum);
+        block.e[c][j] = V::FAddWhere(lanes, block.e[c][j], wf);
       }
     }
   }

@@ -57,6 +57,11 @@ struct Sse2 : XmmChecks<Sse2> {
     return _mm_or_pd(_mm_and_pd(m, whenSet), _mm_andnot_pd(m, otherwise));
   }
 
+  static Mask Within(Vec t, Vec lo, Vec hi) { return And(LessEqual(lo, t), LessEqual(t, hi)); }
+  // a + t w, but a itself in the lanes of `skip`.
+  static Vec MulAddExcept(Mask skip, Vec t, Vec w, Vec a) {
+    return Select(skip, a, MulAdd(t, w, a));
+  }
   static Mask LessEqual(Vec a, Vec b) { return _mm_cmple_pd(a, b); }
   static Mask Greater(Vec a, Vec b) { return _mm_cmpgt_pd(a, b); }
   static Mask NotZero(Vec v) { return _mm_cmpneq_pd(v, Zero()); }
@@ -77,6 +82,7 @@ struct Sse2 : XmmChecks<Sse2> {
     return _mm_cvtps_pd(f);
   }
   static Mask None() { return _mm_setzero_pd(); }
+  static Mask And(Mask a, Mask b) { return _mm_and_pd(a, b); }
   static Mask Or(Mask a, Mask b) { return _mm_or_pd(a, b); }
   static bool Any(Mask m) { return _mm_movemask_pd(m) != 0; }
   static unsigned Bits(Mask m) { return static_cast<unsigned>(_mm_movemask_pd(m)); }

@@ -104,8 +104,9 @@ int AdversarialMesh::Pick(int low, int high) {
   return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
 }
 
-// Mostly ordinary coordinates; one in a few hundred is huge, tiny, subnormal, NaN or
-// infinite, enough to reach every chunk's fallback without making every chunk fall back.
+// Mostly ordinary coordinates; one in a few hundred is huge, tiny, subnormal, NaN,
+// infinite or the tolerance radius itself, enough to reach every chunk's fallback without making
+// every chunk fall back.
 float AdversarialMesh::Coordinate() {
   const float sign = Pick(0, 1) == 0 ? 1.0f : -1.0f;
   const double unit = static_cast<double>(Next() >> 11) * 0x1p-53; // [0, 1)
@@ -118,6 +119,10 @@ float AdversarialMesh::Coordinate() {
   case 4: return std::numeric_limits<float>::quiet_NaN();
   case 5: return sign * std::numeric_limits<float>::infinity();
   case 6: return sign * static_cast<float>(std::ldexp(1.0 + unit, Pick(10, 40)));
+  case 7:
+    // The radius as a float: the original's bound on that side lies a hair from 0,
+    // where floats lie closer together than any margin.
+    return sign * static_cast<float>(ToleranceRadius(input_.deltaTolerance));
   default: break;
   }
   switch (Pick(0, 7)) {
