@@ -51,26 +51,17 @@ struct Avx2 : XmmChecks<Avx2> {
   }
 
   static Mask Within(Vec t, Vec lo, Vec hi) { return And(LessEqual(lo, t), LessEqual(t, hi)); }
-  // a + t w, but a itself in the lanes of `skip`.
-  static Vec MulAddExcept(Mask skip, Vec t, Vec w, Vec a) {
-    return Select(skip, a, MulAdd(t, w, a));
+  // a + t w in the lanes of `where`, a itself elsewhere.
+  static Vec MulAddWhere(Mask where, Vec t, Vec w, Vec a) {
+    return Select(where, MulAdd(t, w, a), a);
   }
   static Mask LessEqual(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
   static Mask NotZero(Vec v) { return _mm256_cmp_pd(v, Zero(), _CMP_NEQ_UQ); }
   static Mask IsNan(Vec v) { return _mm256_cmp_pd(v, v, _CMP_UNORD_Q); }
-  static Mask TinyNonzero(Vec v, Vec limit) {
-    return _mm256_and_pd(_mm256_cmp_pd(v, Zero(), _CMP_NEQ_OQ),
-                         _mm256_cmp_pd(Abs(v), limit, _CMP_LT_OQ));
-  }
   static Mask Midpoint(Vec v) {
     const __m256i low = _mm256_and_si256(_mm256_castpd_si256(v), _mm256_set1_epi64x(0x1FFFFFFF));
     return _mm256_castsi256_pd(_mm256_cmpeq_epi64(low, _mm256_set1_epi64x(0x10000000)));
-  }
-  static Vec LoadChecked(const float* p, Tiny& tiny) {
-    const __m128 f = _mm_loadu_ps(p);
-    NoteTiny(tiny, f);
-    return _mm256_cvtps_pd(f);
   }
   static Mask None() { return _mm256_setzero_pd(); }
   static Mask And(Mask a, Mask b) { return _mm256_and_pd(a, b); }

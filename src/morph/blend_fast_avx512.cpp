@@ -29,20 +29,6 @@ struct Avx512 {
 
   static Vec Load(const float* p) { return Widen(_mm256_loadu_ps(p)); }
 
-  // Nonzero inputs below 2^-60 in magnitude (see kTinyKey), found with integer
-  // operations, which run beside the conversions rather than on their port.
-  using Tiny = __m256i;
-  static Tiny TinyNone() { return _mm256_setzero_si256(); }
-  static bool TinyAny(Tiny t) { return !_mm256_testz_si256(t, t); }
-  static Vec LoadChecked(const float* p, Tiny& tiny) {
-    const __m256 f = _mm256_loadu_ps(p);
-    const __m256i bits = _mm256_castps_si256(f);
-    const __m256i key =
-        _mm256_add_epi32(_mm256_add_epi32(bits, bits), _mm256_set1_epi32(0x7FFFFFFF));
-    tiny = _mm256_or_si256(tiny, _mm256_cmpgt_epi32(_mm256_set1_epi32(kTinyKey), key));
-    return Widen(f);
-  }
-
   // Sums halfway between floats: the low 29 bits XOR 0x10000000 is 0 exactly there, and
   // the smallest such value over a chunk's sums tells whether any was.
   using Mids = __m512i;
@@ -87,18 +73,14 @@ struct Avx512 {
   static Mask Within(Vec t, Vec lo, Vec hi) {
     return _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(t, lo, _CMP_GE_OQ), t, hi, _CMP_LE_OQ);
   }
-  // a + t w, but a itself in the lanes of `skip`.
-  static Vec MulAddExcept(Mask skip, Vec t, Vec w, Vec a) {
-    return _mm512_mask3_fmadd_pd(t, w, a, static_cast<Mask>(~skip));
+  // a + t w in the lanes of `where`, a itself elsewhere.
+  static Vec MulAddWhere(Mask where, Vec t, Vec w, Vec a) {
+    return _mm512_mask3_fmadd_pd(t, w, a, where);
   }
   static Mask LessEqual(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
   static Mask NotZero(Vec v) { return _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_UQ); }
   static Mask IsNan(Vec v) { return _mm512_cmp_pd_mask(v, v, _CMP_UNORD_Q); }
-  static Mask TinyNonzero(Vec v, Vec limit) {
-    const Mask nonzero = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_OQ);
-    return _mm512_mask_cmp_pd_mask(nonzero, _mm512_abs_pd(v), limit, _CMP_LT_OQ);
-  }
   static Mask Midpoint(Vec v) {
     const __m512i low = _mm512_and_si512(_mm512_castpd_si512(v), _mm512_set1_epi64(0x1FFFFFFF));
     return _mm512_cmpeq_epi64_mask(low, _mm512_set1_epi64(0x10000000));

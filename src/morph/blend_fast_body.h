@@ -13,11 +13,15 @@
 namespace qm::morph {
 namespace {
 
-// Finds nonzero inputs below 2^-60 in magnitude with integer operations on the floats'
-// bits: twice the bits (the sign shifted out) minus one lies below twice 2^-60's bits
-// minus one, unsigned; compared as signed after adding 2^31. This is
-// ((bits of 2^-60) x 2 - 1) XOR 2^31 as a signed 32-bit number.
-inline constexpr int kTinyKey = -1023410177;
+// The sticky underflow flag of MXCSR: set by a conversion to float whose result lies
+// below 2^-126 and must be rounded. Taking it clears it.
+inline bool TakeUnderflow() {
+  constexpr unsigned kUnderflowFlag = 0x10;
+  const unsigned csr = _mm_getcsr();
+  if ((csr & kUnderflowFlag) == 0) return false;
+  _mm_setcsr(csr & ~kUnderflowFlag);
+  return true;
+}
 
 // Lanes holding the x coordinate of each vertex of a chunk: bits 0, 3, 6, ...
 template <int kVertices> constexpr unsigned VertexStarts() {
@@ -43,7 +47,6 @@ template <class V> struct Block {
   // exactly when low <= t <= high, both settled once per block for every target.
   Vec low[kBlockChunks][3];
   Vec high[kBlockChunks][3];
-  typename V::Tiny tiny[kBlockChunks]; // inputs below 2^-60 seen, per chunk
   typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
   typename V::Mask bad[kBlockChunks];
   bool ambiguous[kBlockChunks];
@@ -139,11 +142,10 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   for (int c = 0; c < chunks; ++c) {
     block.bad[c] = V::None();
     block.ambiguous[c] = false;
-    block.tiny[c] = V::TinyNone();
     block.mids[c] = V::MidsNone();
     PrefetchAhead(original + 3 * c * kLanes, kLanes);
     for (int j = 0; j < 3; ++j) {
-      const Vec o = V::LoadChecked(original + (3 * c + j) * kLanes, block.tiny[c]);
+      const Vec o = V::Load(original + (3 * c + j) * kLanes);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
       block.e[c][j] = V::FZero();
       if (run.anyDelta)
@@ -167,7 +169,7 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       Vec t[3];
       PrefetchAhead(vertices + 3 * c * kLanes, kLanes);
       for (int j = 0; j < 3; ++j)
-        t[j] = V::LoadChecked(vertices + (3 * c + j) * kLanes, block.tiny[c]);
+        t[j] = V::Load(vertices + (3 * c + j) * kLanes);
       if (target.role != Role::kDelta) {
         for (int j = 0; j < 3; ++j) {
           const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
@@ -186,7 +188,7 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
         const unsigned lanes = dropped >> (j * kLanes);
         // A dropped lane keeps its sum, a float already: rounding it again changes
         // nothing, and its low bits are never those of a midpoint.
-        const Vec sum = V::MulAddExcept(V::FromBits(lanes), t[j], w, block.a[c][j]);
+        const Vec sum = V::MulAddWhere(V::FromBits(~lanes), t[j], w, block.a[c][j]);
         block.mids[c] = V::MidsAdd(block.mids[c], sum);
         block.a[c][j] = V::RoundToFloat(sum);
         block.e[c][j] = V::FAddWhere(lanes, block.e[c][j], wf);
@@ -200,7 +202,6 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   // costs a fraction of a division. Elsewhere S - E is exact and the division rounds once.
   const Vec total = V::Broadcast(run.total);
   const Vec inverseTotal = V::Broadcast(1.0 / run.total);
-  const Vec tinyResult = V::Broadcast(0x1p-126);
   float* const animated = run.animated + 3L * first;
   for (int c = 0; c < chunks; ++c) {
     Vec e[3] = {zero, zero, zero};
@@ -214,7 +215,6 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       const Vec quotient = excluded ? V::Div(block.a[c][j], V::Sub(total, e[j]))
                                     : V::Mul(block.a[c][j], inverseTotal);
       block.bad[c] = V::Or(block.bad[c], V::Midpoint(quotient));
-      block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(quotient, tinyResult));
       block.bad[c] = V::Or(block.bad[c], V::IsNan(quotient));
       V::Store(animated + (3 * c + j) * kLanes, quotient);
     }
@@ -226,19 +226,25 @@ template <class V> void BlendFastChunks(const FastRun& run) {
   const int count = run.vertexCount;
   const int chunked = count - count % kLanes;
   Block<V> block;
+  TakeUnderflow(); // a flag left by earlier code says nothing about this run
   for (int first = 0; first < chunked; first += kBlockChunks * kLanes) {
     // No std::min here: a standard template instantiated under this file's instruction
     // set could be shared with code that runs on processors without it.
     const int left = (chunked - first) / kLanes;
     const int chunks = left < kBlockChunks ? left : kBlockChunks;
     BlendBlock<V>(run, first, chunks, block);
+    if (TakeUnderflow()) {
+      // A rounding below 2^-126: rare enough to redo the block whole.
+      BlendRangeExact(*run.plan, run.animatedVertices, first, first + chunks * kLanes);
+      TakeUnderflow();
+      continue;
+    }
     for (int c = 0; c < chunks; ++c) {
-      if (!block.ambiguous[c] && !V::Any(block.bad[c]) && !V::TinyAny(block.tiny[c]) &&
-          !V::MidsAny(block.mids[c]))
-        continue;
+      if (!block.ambiguous[c] && !V::Any(block.bad[c]) && !V::MidsAny(block.mids[c])) continue;
       const int start = first + c * kLanes;
       BlendRangeExact(*run.plan, run.animatedVertices, start, start + kLanes);
     }
+    TakeUnderflow();
   }
   if (chunked < count) BlendRangeExact(*run.plan, run.animatedVertices, chunked, count);
 }
