@@ -35,6 +35,13 @@ struct Avx2 : XmmChecks<Avx2> {
     return _mm_blendv_ps(a, _mm_add_ps(a, b), _mm_castsi128_ps(_mm_cmpeq_epi32(set, bits)));
   }
   static Vec Widen(FVec v) { return _mm256_cvtps_pd(v); }
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  static FVec SpreadVertices(FVec v, int j) {
+    const __m128i index = j == 0   ? _mm_setr_epi32(0, 0, 0, 1)
+                          : j == 1 ? _mm_setr_epi32(1, 1, 2, 2)
+                                   : _mm_setr_epi32(2, 3, 3, 3);
+    return _mm_permutevar_ps(v, index);
+  }
   static void Store(float* p, Vec v) { _mm_storeu_ps(p, _mm256_cvtpd_ps(v)); }
   static Vec Broadcast(double x) { return _mm256_set1_pd(x); }
   static Vec Zero() { return _mm256_setzero_pd(); }

@@ -9,7 +9,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 
 #pragma GCC push_options
-#pragma GCC target("avx512f")
+#pragma GCC target("avx512f,bmi2")
 
 #include "morph/blend_fast_body.h"
 
@@ -54,6 +54,14 @@ struct Avx512 {
   static Vec Widen(FVec v) {
     return Widen(__m256(__builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7)));
   }
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  static FVec SpreadVertices(FVec v, int j) {
+    alignas(64) static constexpr int kVertexOfLane[3][16] = {
+        {0, 0, 0, 1, 1, 1, 2, 2}, {2, 3, 3, 3, 4, 4, 4, 5}, {5, 5, 6, 6, 6, 7, 7, 7}};
+    return _mm512_permutexvar_ps(_mm512_load_si512(kVertexOfLane[j]), v);
+  }
+  // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
+  static unsigned VertexBits(unsigned starts) { return _pext_u32(starts, VertexStarts<8>()); }
   static void Store(float* p, Vec v) { _mm256_storeu_ps(p, Narrow(v)); }
   static Vec Broadcast(double x) { return _mm512_set1_pd(x); }
   static Vec Zero() { return _mm512_setzero_pd(); }

@@ -40,9 +40,9 @@ inline constexpr int kBlockChunks = 16;
 template <class V> struct Block {
   using Vec = typename V::Vec;
   Vec a[kBlockChunks][3]; // the running sums, each a float held in a double
-  // Excluded weight E, per vertex and repeated over x, y, z, as floats: a float plus a
-  // float rounded once is exactly what the extended sum rounded to float gives.
-  typename V::FVec e[kBlockChunks][3];
+  // Excluded weight E, one float per vertex of the chunk: a float plus a float rounded
+  // once is exactly what the extended sum rounded to float gives.
+  typename V::FVec e[kBlockChunks];
   // Delta mode only: a target's coordinate t is within the tolerance of the original's
   // exactly when low <= t <= high, both settled once per block for every target.
   Vec low[kBlockChunks][3];
@@ -143,11 +143,11 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     block.bad[c] = V::None();
     block.ambiguous[c] = false;
     block.mids[c] = V::MidsNone();
+    block.e[c] = V::FZero();
     PrefetchAhead(original + 3 * c * kLanes, kLanes);
     for (int j = 0; j < 3; ++j) {
       const Vec o = V::Load(original + (3 * c + j) * kLanes);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
-      block.e[c][j] = V::FZero();
       if (run.anyDelta)
         ToleranceBounds<V>(run, o, block.low[c][j], block.high[c][j], block.ambiguous[c]);
     }
@@ -158,10 +158,8 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     const Vec w = V::Broadcast(target.weight);
     const typename V::FVec wf = V::FBroadcast(target.weight);
     if (target.role == Role::kExcluded) {
-      for (int c = 0; c < chunks; ++c) {
-        for (int j = 0; j < 3; ++j)
-          block.e[c][j] = V::FAdd(block.e[c][j], wf);
-      }
+      for (int c = 0; c < chunks; ++c)
+        block.e[c] = V::FAdd(block.e[c], wf);
       continue;
     }
     const float* const vertices = &target.vertices[first].x;
@@ -183,7 +181,9 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
         inside |= V::Bits(V::Within(t[j], block.low[c][j], block.high[c][j])) << (j * kLanes);
       // A vertex is left alone where all three of its coordinates are inside; its bit
       // then spreads over its three lanes (the bits lie three apart: no carries).
-      const unsigned dropped = (inside & (inside >> 1) & (inside >> 2) & kStarts) * 7u;
+      const unsigned starts = inside & (inside >> 1) & (inside >> 2) & kStarts;
+      const unsigned dropped = starts * 7u;
+      block.e[c] = V::FAddWhere(V::VertexBits(starts), block.e[c], wf);
       for (int j = 0; j < 3; ++j) {
         const unsigned lanes = dropped >> (j * kLanes);
         // A dropped lane keeps its sum, a float already: rounding it again changes
@@ -191,7 +191,6 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
         const Vec sum = V::MulAddWhere(V::FromBits(~lanes), t[j], w, block.a[c][j]);
         block.mids[c] = V::MidsAdd(block.mids[c], sum);
         block.a[c][j] = V::RoundToFloat(sum);
-        block.e[c][j] = V::FAddWhere(lanes, block.e[c][j], wf);
       }
     }
   }
@@ -208,7 +207,7 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     bool excluded = false;
     if (run.mayExclude) {
       for (int j = 0; j < 3; ++j)
-        e[j] = V::Widen(block.e[c][j]);
+        e[j] = V::Widen(V::SpreadVertices(block.e[c], j));
       excluded = V::Any(V::Or(V::NotZero(e[0]), V::Or(V::NotZero(e[1]), V::NotZero(e[2]))));
     }
     for (int j = 0; j < 3; ++j) {

@@ -39,6 +39,12 @@ struct Sse2 : XmmChecks<Sse2> {
     return _mm_or_ps(_mm_and_ps(where, _mm_add_ps(a, b)), _mm_andnot_ps(where, a));
   }
   static Vec Widen(FVec v) { return _mm_cvtps_pd(v); }
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  static FVec SpreadVertices(FVec v, int j) {
+    return j == 0   ? _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0))
+           : j == 1 ? _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 0))
+                    : _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1));
+  }
 
   static void Store(float* p, Vec v) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(_mm_cvtpd_ps(v)));

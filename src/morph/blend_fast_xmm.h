@@ -15,6 +15,14 @@ template <class Self> struct XmmChecks {
     return Self::Or(m, Self::Midpoint(sum));
   }
   template <class Mask> static bool MidsAny(Mask m) { return Self::Any(m); }
+
+  // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
+  static unsigned VertexBits(unsigned starts) {
+    unsigned bits = 0;
+    for (int v = 0; v < Self::kLanes; ++v)
+      bits |= (starts >> (2 * v)) & (1u << v);
+    return bits;
+  }
 };
 
 } // namespace
