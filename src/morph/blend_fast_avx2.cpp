@@ -22,6 +22,10 @@ struct Avx2 : XmmChecks<Avx2> {
   using Vec = __m256d;
   using Mask = __m256d;
   using Mids = Mask;
+  struct Bounds {
+    Vec low[3];
+    Vec high[3];
+  };
 
   static Vec Load(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
 

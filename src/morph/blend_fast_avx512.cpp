@@ -9,7 +9,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 
 #pragma GCC push_options
-#pragma GCC target("avx512f,bmi2")
+#pragma GCC target("avx512f,avx512vl,bmi2")
 
 #include "morph/blend_fast_body.h"
 
@@ -28,6 +28,33 @@ struct Avx512 {
   static __m256 Narrow(__m512d v) { return _mm512_maskz_cvtpd_ps(kAll, v); }
 
   static Vec Load(const float* p) { return Widen(_mm256_loadu_ps(p)); }
+
+  // The tolerance test's bounds as floats, in the coordinates' own order: a float t
+  // is at least a double d exactly when it is at least d rounded up to a float, and at
+  // most d exactly when at most d rounded down. Compared before widening, sixteen
+  // lanes at a time.
+  struct Bounds {
+    alignas(64) float low[24];
+    alignas(64) float high[24];
+  };
+  static void SetBounds(Bounds& bounds, int j, Vec low, Vec high) {
+    constexpr int kUp = _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC;
+    constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+    _mm256_store_ps(bounds.low + 8 * j, _mm512_maskz_cvt_roundpd_ps(kAll, low, kUp));
+    _mm256_store_ps(bounds.high + 8 * j, _mm512_maskz_cvt_roundpd_ps(kAll, high, kDown));
+  }
+  static unsigned InsideBits(const float* floats, const Vec (&)[3], const Bounds& bounds) {
+    const __m512 first = _mm512_loadu_ps(floats);
+    const __m256 last = _mm256_loadu_ps(floats + 16);
+    const __mmask16 aboveFirst = _mm512_cmp_ps_mask(first, _mm512_load_ps(bounds.low), _CMP_GE_OQ);
+    const __mmask16 insideFirst =
+        _mm512_mask_cmp_ps_mask(aboveFirst, first, _mm512_load_ps(bounds.high), _CMP_LE_OQ);
+    const __mmask8 aboveLast =
+        _mm256_cmp_ps_mask(last, _mm256_load_ps(bounds.low + 16), _CMP_GE_OQ);
+    const __mmask8 insideLast =
+        _mm256_mask_cmp_ps_mask(aboveLast, last, _mm256_load_ps(bounds.high + 16), _CMP_LE_OQ);
+    return static_cast<unsigned>(insideFirst) | static_cast<unsigned>(insideLast) << 16;
+  }
 
   // Sums halfway between floats: the low 29 bits XOR 0x10000000 is 0 exactly there, and
   // the smallest such value over a chunk's sums tells whether any was.
@@ -58,7 +85,7 @@ struct Avx512 {
   static FVec SpreadVertices(FVec v, int j) {
     alignas(64) static constexpr int kVertexOfLane[3][16] = {
         {0, 0, 0, 1, 1, 1, 2, 2}, {2, 3, 3, 3, 4, 4, 4, 5}, {5, 5, 6, 6, 6, 7, 7, 7}};
-    return _mm512_permutexvar_ps(_mm512_load_si512(kVertexOfLane[j]), v);
+    return _mm512_maskz_permutexvar_ps(0xFFFF, _mm512_load_si512(kVertexOfLane[j]), v);
   }
   // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
   static unsigned VertexBits(unsigned starts) { return _pext_u32(starts, VertexStarts<8>()); }

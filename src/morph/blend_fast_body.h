@@ -44,9 +44,9 @@ template <class V> struct Block {
   // once is exactly what the extended sum rounded to float gives.
   typename V::FVec e[kBlockChunks];
   // Delta mode only: a target's coordinate t is within the tolerance of the original's
-  // exactly when low <= t <= high, both settled once per block for every target.
-  Vec low[kBlockChunks][3];
-  Vec high[kBlockChunks][3];
+  // exactly when low <= t <= high, both settled once per block for every target and
+  // kept as the kernel's lane type finds them quickest to compare.
+  typename V::Bounds bounds[kBlockChunks];
   typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
   typename V::Mask bad[kBlockChunks];
   bool ambiguous[kBlockChunks];
@@ -148,8 +148,11 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     for (int j = 0; j < 3; ++j) {
       const Vec o = V::Load(original + (3 * c + j) * kLanes);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
-      if (run.anyDelta)
-        ToleranceBounds<V>(run, o, block.low[c][j], block.high[c][j], block.ambiguous[c]);
+      if (run.anyDelta) {
+        Vec low, high;
+        ToleranceBounds<V>(run, o, low, high, block.ambiguous[c]);
+        V::SetBounds(block.bounds[c], j, low, high);
+      }
     }
   }
 
@@ -176,9 +179,7 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
         }
         continue;
       }
-      unsigned inside = 0;
-      for (int j = 0; j < 3; ++j)
-        inside |= V::Bits(V::Within(t[j], block.low[c][j], block.high[c][j])) << (j * kLanes);
+      const unsigned inside = V::InsideBits(vertices + 3 * c * kLanes, t, block.bounds[c]);
       // A vertex is left alone where all three of its coordinates are inside; its bit
       // then spreads over its three lanes (the bits lie three apart: no carries).
       const unsigned starts = inside & (inside >> 1) & (inside >> 2) & kStarts;

@@ -22,6 +22,10 @@ struct Sse2 : XmmChecks<Sse2> {
   using Vec = __m128d;
   using Mask = __m128d;
   using Mids = Mask;
+  struct Bounds {
+    Vec low[3];
+    Vec high[3];
+  };
 
   // Two floats through the integer unit's 64-bit load, which may alias anything.
   static Vec Load(const float* p) {

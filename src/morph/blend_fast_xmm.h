@@ -16,6 +16,23 @@ template <class Self> struct XmmChecks {
   }
   template <class Mask> static bool MidsAny(Mask m) { return Self::Any(m); }
 
+  // The tolerance test's bounds of a chunk, per coordinate vector (Self::Bounds holds
+  // arrays low[3] and high[3] of the kernel's vectors).
+  template <class Bounds, class Vec>
+  static void SetBounds(Bounds& bounds, int j, Vec low, Vec high) {
+    bounds.low[j] = low;
+    bounds.high[j] = high;
+  }
+  // The lanes of a chunk (3 kLanes coordinates at `floats`, already widened into `t`)
+  // that lie within their bounds, as bits in memory order.
+  template <class Bounds, class Vec>
+  static unsigned InsideBits(const float*, const Vec (&t)[3], const Bounds& bounds) {
+    unsigned inside = 0;
+    for (int j = 0; j < 3; ++j)
+      inside |= Self::Bits(Self::Within(t[j], bounds.low[j], bounds.high[j])) << (j * Self::kLanes);
+    return inside;
+  }
+
   // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
   static unsigned VertexBits(unsigned starts) {
     unsigned bits = 0;
