@@ -34,8 +34,10 @@ template <int kVertices> constexpr unsigned VertexStarts() {
 // Chunks go in blocks, target by target: each target's additions to the chunks of a
 // block are independent of each other, so the processor overlaps them instead of
 // waiting on one chunk's chain of multiply-add, rounding and select per target. A
-// block's working values stay in the first-level cache.
-inline constexpr int kBlockChunks = 16;
+// block's working values stay in the first-level cache. Eight chunks measured faster
+// than sixteen on a million vertices (the twenty streams are read in shorter runs) and
+// the same on a hundred thousand.
+inline constexpr int kBlockChunks = 8;
 
 template <class V> struct Block {
   using Vec = typename V::Vec;
