@@ -10,6 +10,8 @@
 #   closing in any order, the host's main window going first), saving a PNG of each
 #   window; the x64 run's pictures go to build/screenshots/, the x86 run's to
 #   build/screenshots/x86/;
+# - checks that every static text and check box shows its whole caption, with the
+#   fonts of a Windows (x64) and without them (x86);
 # - runs the demo's workflow twice, once through the native controls and once
 #   through qmAutomation: both saved scenes must equal, byte for byte, the scene that
 #   the Linux build saves from assets/scenarios/demo.qms.
@@ -35,8 +37,30 @@ fi
 source scripts/windows/wine-prefix.sh
 unset QM_WIDGET_BACKEND
 
-echo "== native windows: preparing a temporary prefix"
-timeout 600 wineboot -i >/dev/null 2>&1 || true
+# A fresh prefix for each architecture's run. The x64 run's has the fonts that a
+# Windows has (MS Sans Serif, Tahoma for MS Shell Dlg, ...): Wine's own, from
+# fonts-wine, which Debian's Wine 8 does not put in a new prefix (it never opens
+# /usr/share/wine/fonts), copied into the prefix's Fonts folder as on Windows. The x86
+# run's prefix has none of them but Marlett, the caption buttons' symbols, so the
+# module falls back to the faces the system has (DejaVu Sans here) and must still
+# show every caption whole. In both, what the system opens for a mailto: address is
+# written to the file QM_NATIVE_LINK_LOG names.
+prepare_prefix() {
+  wineserver -k >/dev/null 2>&1 || true # the previous prefix's, if any
+  export WINEPREFIX=$work/prefix-$1
+  echo "== native windows: preparing a temporary prefix for $1"
+  boot_prefix
+  if [[ "$1" == x64 ]]; then
+    cp /usr/share/wine/fonts/*.ttf /usr/share/wine/fonts/*.fon "$WINEPREFIX/drive_c/windows/Fonts/"
+  else
+    # Only the symbols of the caption buttons (close box), which every Windows has.
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
+  timeout 120 wine reg add 'HKCR\mailto\shell\open\command' /ve /f \
+    /d 'cmd.exe /c echo %1>>C:\qm-links.txt' >/dev/null 2>&1 || true
+  timeout 120 wineserver -w >/dev/null 2>&1 || true # settled again before the runs
+  export QM_NATIVE_LINK_LOG='C:\qm-links.txt'
+}
 
 # The reference: the scene that the Linux build saves from the demo.
 mkdir -p "$work/linux/build"
@@ -50,6 +74,7 @@ for arch in "$@"; do
   mkdir -p "$dir/out/screenshots"
   cp "$windows/qmnative.exe" "$windows/tsxapi.dll" "$windows/Qm.tsx" "$windows/qmload.exe" \
     "$repo/assets/scenes/face.json" "$dir/"
+  prepare_prefix "$arch"
   echo "== native windows: $arch"
   status=0
   (cd "$dir" && timeout 120 wine ./qmload.exe >/dev/null 2>probe.txt) || status=$?

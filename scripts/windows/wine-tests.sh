@@ -93,7 +93,7 @@ run() {
 }
 
 echo "== Wine: preparing a temporary prefix"
-timeout 600 wineboot -i >/dev/null 2>&1 || true
+boot_prefix
 
 session=(click "auto forms" "auto click Form2.Button1" "auto set Form1.bar1 37" "auto dump Form1"
   "auto messages" rightclick deactivate)

@@ -16,7 +16,10 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -200,6 +203,7 @@ public:
       CheckToolWindow(form);
     Screenshot("Form1", "panel-collapsed");
     Screenshot("Form2", "chooser");
+    CheckCaptionsFit("Form2");
     HWND chooser = driver_.FormWindow("Form2");
     // Right of the list, between the two buttons: bare client area.
     const POINT bare = WindowDriver::ScreenPoint(chooser, 300, 112);
@@ -233,6 +237,7 @@ public:
     CheckHitTest("Form1", "Label1", false);   // window-less, inside a group box
     CheckHitTest("Form1", "btnunset", false); // picture button inside a group box
     Screenshot("Form1", "panel-page1");
+    CheckCaptionsFit("Form1");
     ClickControl("Form1.btnpage2");
     Check(driver_.Ask("get Form1.Panel17.Visible") == "1", "the page 2 button shows page 2");
     Screenshot("Form1", "panel-page2");
@@ -263,9 +268,74 @@ public:
     CheckHitTest("about", "Label1", true);
     CheckHitTest("about", "Image1", true);
     Screenshot("about", "about");
+    CheckCaptionsFit("about");
+    CheckLinks();
 
     CheckSubstitute();
     CloseAll(module);
+  }
+
+  // Every visible static text and check box of the form shows its whole caption in
+  // the font it was given: no line cut off at the right, no wrapped line below it.
+  void CheckCaptionsFit(const std::string& form) {
+    std::string cut;
+    HDC dc = GetDC(nullptr);
+    for (HWND child : ChildWindows(driver_.FormWindow(form))) {
+      char kind[64], text[1024];
+      GetClassNameA(child, kind, sizeof kind);
+      GetWindowTextA(child, text, sizeof text);
+      const auto style = static_cast<DWORD>(GetWindowLongA(child, GWL_STYLE));
+      const bool isStatic = lstrcmpiA(kind, "Static") == 0;
+      const bool isCheck = lstrcmpiA(kind, "Button") == 0 && (style & BS_TYPEMASK) == BS_CHECKBOX;
+      if ((!isStatic && !isCheck) || !IsWindowVisible(child) || !*text) continue;
+      RECT client;
+      GetClientRect(child, &client);
+      // A check box's mark and the gap after it come before the caption.
+      const int room = client.right - (isCheck ? GetSystemMetrics(SM_CXMENUCHECK) + 4 : 0);
+      HGDIOBJ old =
+          SelectObject(dc, reinterpret_cast<HFONT>(SendMessageA(child, WM_GETFONT, 0, 0)));
+      RECT needed{0, 0, room, 0};
+      DrawTextA(dc, text, -1, &needed,
+                DT_CALCRECT | DT_NOPREFIX | (isStatic ? DT_WORDBREAK : DT_SINGLELINE));
+      SelectObject(dc, old);
+      if (needed.right > room || needed.bottom > client.bottom) {
+        cut += std::string(" [\"") + text + "\" needs " + std::to_string(needed.right) + " x " +
+               std::to_string(needed.bottom) + ", has " + std::to_string(room) + " x " +
+               std::to_string(client.bottom) + "]";
+      }
+    }
+    ReleaseDC(nullptr, dc);
+    Check(cut.empty(), form + ": every static text and check box shows its whole caption" + cut);
+  }
+
+  // The about box's links take the press where the rest of the box drags, and a
+  // click on one has the system open its address. The test's prefix sends what the
+  // system opens for mailto: to the file QM_NATIVE_LINK_LOG names.
+  void CheckLinks() {
+    HWND box = driver_.FormWindow("about");
+    for (const char* link : {"URLLabel1", "URLLabel2"}) {
+      const POINT point = ControlCentre("about", link);
+      HWND at = WindowFromPoint(point);
+      const LRESULT hit = SendMessageA(at, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+      Check(at == box && hit == HTCLIENT, std::string("hit test on about.") + link +
+                                              ": takes the mouse (answer " + std::to_string(hit) +
+                                              ")");
+    }
+    const char* log = std::getenv("QM_NATIVE_LINK_LOG");
+    if (!log) {
+      std::cout << "skip: opening a link (QM_NATIVE_LINK_LOG is not set)" << std::endl;
+      return;
+    }
+    WindowDriver::ClickAt(ControlCentre("about", "URLLabel2"));
+    std::string opened;
+    for (int wait = 0; wait < 100 && opened.find('\n') == std::string::npos; ++wait) {
+      WindowDriver::Pump();
+      std::ifstream file(log);
+      opened.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    Check(opened.rfind("mailto:ardwynne@example.org", 0) == 0,
+          "a click on about.URLLabel2 has the system open mailto:ardwynne@example.org (opened: " +
+              opened.substr(0, opened.find_first_of("\r\n")) + ")");
   }
 
   void CheckFrameField() {
@@ -312,6 +382,7 @@ public:
           "loading a set-up whose target is missing opens the substitute dialog");
     CheckToolWindow("Form3");
     Screenshot("Form3", "substitute");
+    CheckCaptionsFit("Form3");
   }
 
   // The close boxes in an order unlike the opening one, then the host's main window

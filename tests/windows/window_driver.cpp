@@ -39,12 +39,6 @@ std::vector<HWND> ThreadWindows() {
   return windows;
 }
 
-std::vector<HWND> ChildWindows(HWND parent) {
-  std::vector<HWND> windows;
-  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&windows));
-  return windows;
-}
-
 std::vector<HWND> TopWindows() {
   std::vector<HWND> windows;
   EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
@@ -63,6 +57,12 @@ void SendMouse(DWORD flags, POINT screen) {
 
 } // namespace
 
+std::vector<HWND> ChildWindows(HWND parent) {
+  std::vector<HWND> windows;
+  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 std::string WindowDriver::Ask(const std::string& command) {
   std::string reply;
   if (automation_(command, reply) != 0)
@@ -72,10 +72,23 @@ std::string WindowDriver::Ask(const std::string& command) {
 
 HWND WindowDriver::FormWindow(const std::string& form) {
   const std::string caption = Ask("get " + form + ".Caption");
-  for (HWND window : ThreadWindows()) {
-    if (ClassOf(window) == "QmMorphForm" && WindowText(window) == caption) return window;
+  // The module makes its windows in this thread while it handles the call that
+  // shows a form, so the window is there at once. The search still lets the queue
+  // flow for a moment before it gives up, and then names every window it saw, so
+  // that a miss tells what was there instead.
+  for (int attempt = 0; attempt < 10; ++attempt) {
+    for (HWND window : ThreadWindows()) {
+      if (ClassOf(window) == "QmMorphForm" && WindowText(window) == caption) return window;
+    }
+    Pump();
   }
-  throw std::runtime_error("no window for " + form);
+  std::string seen;
+  for (HWND window : ThreadWindows()) {
+    seen += " [" + ClassOf(window) + " \"" + WindowText(window) + "\"" +
+            (IsWindowVisible(window) ? " visible" : " hidden") + "]";
+  }
+  throw std::runtime_error("no window for " + form + " (\"" + caption +
+                           "\"); this thread's windows:" + (seen.empty() ? " none" : seen));
 }
 
 HWND WindowDriver::ControlWindow(const std::string& form, const std::string& control) {

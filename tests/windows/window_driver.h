@@ -15,6 +15,9 @@ namespace qm::native_test {
 // qmAutomation through the loaded module: the answer and the reply.
 using AutomationCall = std::function<int(const std::string& command, std::string& reply)>;
 
+// Every window inside `parent`, at any depth.
+std::vector<HWND> ChildWindows(HWND parent);
+
 class WindowDriver {
 public:
   explicit WindowDriver(AutomationCall automation) : automation_(std::move(automation)) {}

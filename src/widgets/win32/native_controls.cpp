@@ -9,6 +9,7 @@
 #include "widgets/list_box.h"
 #include "widgets/slider.h"
 #include "widgets/spin_edit.h"
+#include "widgets/win32/fonts.h"
 
 namespace qm::widgets::win32 {
 namespace {
@@ -111,6 +112,25 @@ void SyncSpecifics(Control& control, HWND window, HWND buddy) {
   }
 }
 
+// Static texts and check boxes draw their caption in a font that keeps it whole in
+// the room they leave for it; fields and lists scroll what does not fit.
+HFONT FontOf(const Control& control) {
+  if (control.Kind() == ComponentKind::StaticText) {
+    // Their text wraps at word breaks; a border takes a pixel each side.
+    const int border =
+        static_cast<const StaticText&>(control).Border() == BorderStyle::None ? 0 : 2;
+    return FittedFont(control.Font(), control.Caption(), control.Width() - border,
+                      control.Height() - border, DT_WORDBREAK);
+  }
+  if (control.Kind() == ComponentKind::CheckBox) {
+    // The mark, as wide as a menu's check mark, and the gap after it come first.
+    const int markRoom = GetSystemMetrics(SM_CXMENUCHECK) + 4;
+    return FittedFont(control.Font(), control.Caption(), control.Width() - markRoom,
+                      control.Height(), DT_SINGLELINE);
+  }
+  return FontFor(control.Font());
+}
+
 void RepaintPlace(Control& control) {
   HWND container = ContainerWindow(control);
   if (!container) return;
@@ -162,7 +182,7 @@ void SyncControl(Control& control) {
   auto buddy = buddies.find(&control);
   ++state->syncing;
   SyncBounds(control, window);
-  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontFor(control.Font())), FALSE);
+  SendMessageA(window, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(control)), FALSE);
   if (control.Kind() != ComponentKind::ListBox && control.Kind() != ComponentKind::Slider)
     SyncText(control, window);
   SyncSpecifics(control, window, buddy == buddies.end() ? nullptr : buddy->second);

@@ -17,24 +17,6 @@ COLORREF ToColorRef(ColorRef color) {
   return static_cast<COLORREF>(color & 0x00FFFFFF);
 }
 
-HFONT FontFor(const TextFont& font) {
-  NativeState& state = *State();
-  const std::string key = font.name + "/" + std::to_string(font.size) + "/" +
-                          std::to_string(font.bold) + std::to_string(font.italic) +
-                          std::to_string(font.underline);
-  if (auto found = state.fonts.find(key); found != state.fonts.end()) return found->second;
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(font.size, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  // The system picks its nearest face when this one is missing.
-  HFONT handle =
-      CreateFontA(height, 0, 0, 0, font.bold ? FW_BOLD : FW_NORMAL, font.italic, font.underline,
-                  FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                  DEFAULT_PITCH | FF_SWISS, font.name.c_str());
-  state.fonts[key] = handle;
-  return handle;
-}
-
 HBRUSH BrushFor(ColorRef color) {
   NativeState& state = *State();
   const COLORREF rgb = ToColorRef(color);

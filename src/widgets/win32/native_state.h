@@ -12,7 +12,6 @@
 
 #include "widgets/colors.h"
 #include "widgets/form.h"
-#include "widgets/text_font.h"
 
 namespace qm::widgets::win32 {
 
@@ -37,7 +36,11 @@ struct NativeState {
   // Set while the backend itself moves or changes a window, so that the
   // notifications this causes are not taken for the user's doing.
   int syncing = 0;
+  // Fonts by face, height and style; the face each requested face resolves to; the
+  // font each caption in its box is drawn with (fonts.h).
   std::map<std::string, HFONT> fonts;
+  std::map<std::string, std::string> faces;
+  std::map<std::string, HFONT> fitted;
   std::map<COLORREF, HBRUSH> brushes;
 };
 
@@ -47,7 +50,6 @@ void SetState(NativeState* state);
 
 // The GDI colour of a model colour (system colours by their index).
 COLORREF ToColorRef(ColorRef color);
-HFONT FontFor(const TextFont& font);
 HBRUSH BrushFor(ColorRef color);
 
 // The window of a control, or of a container (null: the form itself).

@@ -1,9 +1,11 @@
 #include "widgets/win32/painting.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "widgets/containers.h"
 #include "widgets/display_controls.h"
+#include "widgets/win32/fonts.h"
 #include "widgets/win32/native_state.h"
 
 namespace qm::widgets::win32 {
@@ -46,8 +48,11 @@ void DrawPicture(HDC dc, const Picture& picture, const RECT& area, COLORREF back
                 &info, DIB_RGB_COLORS, SRCCOPY);
 }
 
+// The caption in `area`, in a font small enough to keep it whole (fonts.h).
 void DrawCaption(HDC dc, const Control& control, RECT area, UINT format, COLORREF color) {
-  HGDIOBJ oldFont = SelectObject(dc, FontFor(control.Font()));
+  HGDIOBJ oldFont =
+      SelectObject(dc, FittedFont(control.Font(), control.Caption(), area.right - area.left,
+                                  area.bottom - area.top, format));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, control.Enabled() ? color : GetSysColor(COLOR_GRAYTEXT));
   DrawTextA(dc, control.Caption().c_str(), -1, &area, format | DT_NOPREFIX);
@@ -121,11 +126,14 @@ void PaintContainer(HDC dc, const Form& form, const Control* container) {
     frame.top += 6;
     DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
     if (!container->Caption().empty()) {
-      HGDIOBJ oldFont = SelectObject(dc, FontFor(container->Font()));
+      // Between the frame's corners, 8 pixels in from each.
+      const int room = client.right - client.left - 20;
+      HGDIOBJ oldFont = SelectObject(
+          dc, FittedFont(container->Font(), container->Caption(), room, 0, DT_SINGLELINE));
       SIZE size;
       GetTextExtentPoint32A(dc, container->Caption().c_str(),
                             static_cast<int>(container->Caption().size()), &size);
-      RECT label{8, 0, 8 + size.cx + 4, size.cy};
+      RECT label{8, 0, 8 + std::min<int>(size.cx, room) + 4, size.cy};
       FillRect(dc, &label, BrushFor(color));
       SelectObject(dc, oldFont);
       label.left += 2;
@@ -168,6 +176,8 @@ void DrawOwnerButton(const DRAWITEMSTRUCT& item, const Button& button) {
                 item.itemState & ODS_DISABLED);
     r.left = glyph.right == r.right ? r.left : glyph.right;
   }
+  // Clear of the raised edges.
+  InflateRect(&r, -2, 0);
   DrawCaption(item.hDC, button, r, DT_CENTER | DT_VCENTER | DT_SINGLELINE,
               ToColorRef(button.Font().color));
   if (item.itemState & ODS_FOCUS) {

@@ -4,6 +4,7 @@
 // After windows.h, which it builds on.
 #include <commctrl.h>
 
+#include "widgets/win32/fonts.h"
 #include "widgets/win32/native_controls.h"
 #include "widgets/win32/native_menu.h"
 #include "widgets/win32/native_state.h"

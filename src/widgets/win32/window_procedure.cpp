@@ -153,7 +153,12 @@ LRESULT CALLBACK ContainerProcedure(HWND window, UINT message, WPARAM wParam, LP
     if (!isForm || hit != HTCLIENT) return hit;
     POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
     ScreenToClient(window, &point);
-    return target.form->NonClientHitTest(point.x, point.y) == kHtCaption ? HTCAPTION : hit;
+    if (target.form->NonClientHitTest(point.x, point.y) != kHtCaption) return hit;
+    // A link is there to be clicked, so an enabled one takes the press even where
+    // the form would drag; everywhere else on the form drags.
+    const Control* under = WindowlessAt(*target.form, nullptr, point);
+    const bool link = under && under->Kind() == ComponentKind::LinkLabel && under->Enabled();
+    return link ? hit : HTCAPTION;
   }
   case WM_ERASEBKGND: return 1;
   case WM_PAINT: {
