@@ -28,8 +28,10 @@ std::string DescribeFrame(const tsxFRAME* handle) {
 }
 
 void Call::Strike() {
+  FaultTable& faults = TheHost().faults;
+  if (!faults.AnyArmed()) return;
   const char* function = function_;
-  const auto fault = TheHost().faults.OnCall(function);
+  const auto fault = faults.OnCall(function);
   if (!fault) return;
   if (*fault == FaultAction::Raise) {
     record_.status = CallStatus::InjectedRaise;

@@ -351,7 +351,7 @@ TEST_F(SceneFiles, LoadsAFileAndSavesTheSceneAsItStands) {
   EXPECT_EQ(loaded.nodes.size(), 5u);
 
   tsxPolyhGetVxArray(host().TopLevel()[0])[1] = {9, 9, 9}; // as the plug-in writes a blend
-  SaveSceneFile(host(), Path("saved.json"));
+  EXPECT_EQ(SaveSceneFile(host(), Path("saved.json")), std::nullopt) << "no vertex file needed";
   EXPECT_FALSE(std::filesystem::exists(TemporaryPathFor(Path("saved.json"))));
   const Scene saved = ParseSceneJson(ReadTextFile(Path("saved.json")), "saved.json");
   EXPECT_EQ(saved, ReadScene(host()));
@@ -463,7 +463,7 @@ TEST_F(SceneFiles, LargeMeshesSaveToAVertexFileAndLoadBackBitForBit) {
   host().AddToScene(group);
   const Scene before = ReadScene(host());
 
-  SaveSceneFile(host(), Path("big.json"));
+  EXPECT_EQ(SaveSceneFile(host(), Path("big.json")), Path("big.json.vertices"));
   const std::string text = ReadTextFile(Path("big.json"));
   EXPECT_NE(text.find("\"vertexFile\": \"big.json.vertices\""), std::string::npos);
   const std::string count = std::to_string(kVerticesForABlock);
