@@ -28,8 +28,10 @@ std::string DescribeFrame(const tsxFRAME* handle) {
 }
 
 void Call::Strike() {
+  FaultTable& faults = TheHost().faults;
+  if (!faults.AnyArmed()) return;
   const char* function = function_;
-  const auto fault = TheHost().faults.OnCall(function);
+  const auto fault = faults.OnCall(function);
   if (!fault) return;
   if (*fault == FaultAction::Raise) {
     record_.status = CallStatus::InjectedRaise;
@@ -44,7 +46,10 @@ void Call::Strike() {
 
 Call::~Call() {
   Host& host = TheHost();
-  if (host.strict.on && (breach_ || record_.status == CallStatus::InvalidHandle)) {
+  if (host.apiReleased && record_.note.empty())
+    record_.note = "called after the plug-in released the API library";
+  if (host.strict.on &&
+      (breach_ || record_.status == CallStatus::InvalidHandle || host.apiReleased)) {
     // Unlogged calls keep no texts; the breach still names the function.
     if (record_.function.empty()) record_.function = function_;
     host.strict.Report(record_, CallerOutsideHost());

@@ -23,6 +23,8 @@ public:
 
   // Counts one call of `function` and tells whether a fault strikes it.
   std::optional<FaultAction> OnCall(std::string_view function);
+  // Whether any fault waits: every host call asks, so the usual answer is quick.
+  bool AnyArmed() const { return !armed_.empty(); }
 
   bool longNameFault = false;
 

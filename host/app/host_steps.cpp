@@ -126,9 +126,13 @@ void PrintScene(const standin::Control& host, std::ostream& out) {
   }
 }
 
-void SaveScene(const standin::Control& host, const std::string& file, std::ostream& out) {
-  io::SaveSceneFile(host, file);
-  out << "save " << file << ": done\n";
+std::optional<std::string> SaveScene(const standin::Control& host, const std::string& file,
+                                     std::ostream& out) {
+  std::optional<std::string> vertexFile = io::SaveSceneFile(host, file);
+  out << "save " << file << ": done";
+  if (vertexFile) out << ", vertices in " << *vertexFile;
+  out << "\n";
+  return vertexFile;
 }
 
 } // namespace qm::host

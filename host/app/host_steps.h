@@ -7,6 +7,7 @@
 #include "io/scene_description.h"
 #include "platform/exception.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -51,7 +52,9 @@ void SelectNode(standin::Control& host, const std::string& name, std::ostream& o
 void PrintMesh(const standin::Control& host, const std::string& name, std::ostream& out);
 // print-scene: each top-level node's kind and name.
 void PrintScene(const standin::Control& host, std::ostream& out);
-// save FILE: the host's scene as a scene file (relative to the working folder).
-void SaveScene(const standin::Control& host, const std::string& file, std::ostream& out);
+// save FILE: the host's scene as a scene file (relative to the working folder). Returns
+// the vertex file written beside it, if the scene needed one.
+std::optional<std::string> SaveScene(const standin::Control& host, const std::string& file,
+                                     std::ostream& out);
 
 } // namespace qm::host

@@ -108,10 +108,14 @@ private:
     case StepKind::Select: SelectNode(host_, step.argument, out); return true;
     case StepKind::PrintMesh: PrintMesh(host_, step.argument, out); return true;
     case StepKind::PrintScene: PrintScene(host_, out); return true;
-    case StepKind::Save:
-      SaveScene(host_, step.argument, out);
+    case StepKind::Save: {
+      const std::optional<std::string> vertexFile = SaveScene(host_, step.argument, out);
       outputs_.push_back({step.argument, "scene"});
+      // The scene file names it and cannot be loaded without it: a user who copies
+      // the results must know it is there.
+      if (vertexFile) outputs_.push_back({*vertexFile, "the scene's vertices, binary"});
       return true;
+    }
     case StepKind::Stage: out << "== " << step.argument << "\n"; return true;
     case StepKind::Import: ImportMeshes(host_, step, script_.folder, out); return true;
     case StepKind::Delete: DeleteNode(host_, step, out); return true;

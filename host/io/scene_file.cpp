@@ -56,7 +56,7 @@ Scene LoadSceneFile(standin::Control& host, const std::string& path) {
 // Large meshes go to the vertex file "NAME.vertices" beside the scene file NAME. Both
 // are written to temporary files first; the vertex file is renamed into place before
 // the scene file that names it.
-void SaveSceneFile(const standin::Control& host, const std::string& path) {
+std::optional<std::string> SaveSceneFile(const standin::Control& host, const std::string& path) {
   const std::string vertexPath = path + ".vertices";
   const std::string vertexTemporary = TemporaryPathFor(vertexPath);
   std::string text;
@@ -87,6 +87,8 @@ void SaveSceneFile(const standin::Control& host, const std::string& path) {
     std::remove(vertexTemporary.c_str());
     throw;
   }
+  if (!withVertexFile) return std::nullopt;
+  return vertexPath;
 }
 
 } // namespace qm::io

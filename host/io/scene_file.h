@@ -6,6 +6,7 @@
 #include "api/standin_control.h"
 #include "io/scene_description.h"
 
+#include <optional>
 #include <string>
 
 namespace qm::io {
@@ -20,7 +21,8 @@ Scene LoadSceneFile(standin::Control& host, const std::string& path);
 
 // Writes the host's scene to `path`: first to a temporary file beside it, then
 // renamed over it, so that an error never leaves a half-written file. The folder must
-// exist. Errors name `path` as given.
-void SaveSceneFile(const standin::Control& host, const std::string& path);
+// exist. Errors name `path` as given. Returns the vertex file written beside it (`path`
+// and ".vertices"), or nothing when the scene needed none.
+std::optional<std::string> SaveSceneFile(const standin::Control& host, const std::string& path);
 
 } // namespace qm::io

@@ -15,7 +15,10 @@
 # - without tsxapi.dll, registration fails with error 126 and the system's text;
 # - an error inside tsxOnLeftClick arrives at qmhost.exe as the documented
 #   structured exception, and qmhost.exe survives it;
-# - qmload.exe loads, registers and unloads the module 100 times in one process.
+# - qmload.exe loads, registers and unloads the module 100 times in one process;
+# - qmblendcheck.exe finds every vector blend kernel that the processor runs equal to
+#   the exact kernel, bit for bit, on 20 million vertex-target evaluations of
+#   adversarial meshes and on every vertex count to 40 at every alignment.
 #
 # Wine runs headless in a temporary prefix of its own (under Xvfb when there is no
 # display), quietly. Where 32-bit Windows programs cannot run (no 32-bit Wine, or a
@@ -117,6 +120,17 @@ for arch in "$@"; do
       fail "Wine cannot run the $arch programs ($reason)"
     fi
     continue
+  fi
+
+  # The vector blend kernels against the exact one, as this architecture's compiler
+  # built them (a few seconds).
+  win=$work/$arch-blend
+  stage "$win" "$windows/qmblendcheck.exe"
+  run "$win" ./qmblendcheck.exe
+  if [[ "$(cat "$win/status")" == 0 ]]; then
+    pass "$(head -n 1 "$win/out.txt" | tr -d '\r'); $(tail -n 1 "$win/out.txt" | tr -d '\r')"
+  else
+    fail "blend kernels against the exact one:"$'\n'"$(cat "$win/out.txt" "$win/err.txt")"
   fi
 
   # The scenarios and a session of commands, byte for byte against Linux. The demo's

@@ -15,7 +15,9 @@ bool ProcessorRuns(BlendKernel kernel) {
   case BlendKernel::kExact: return true;
   case BlendKernel::kBaseline: return __builtin_cpu_supports("sse2");
   case BlendKernel::kAvx2: return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-  case BlendKernel::kAvx512: return __builtin_cpu_supports("avx512f");
+  case BlendKernel::kAvx512:
+    return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+           __builtin_cpu_supports("bmi2");
   }
   return false;
 #endif

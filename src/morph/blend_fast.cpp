@@ -1,5 +1,7 @@
 #include "morph/blend_fast.h"
 
+#include "morph/delta_tolerance.h"
+
 #include <cmath>
 
 namespace qm::morph {
@@ -18,6 +20,10 @@ bool FastBlendApplies(const BlendPlan& plan) {
   // The tolerance's margins are reasoned for a finite radius of model size.
   const double radius = static_cast<double>(plan.radius);
   return std::isfinite(radius) && radius >= 0.0 && radius <= 0x1p20;
+}
+
+bool BandFloatWithin(const FastRun& run, float original, float target) {
+  return WithinRadius(original, target, run.plan->radius);
 }
 
 FastRun FastRunOf(const BlendPlan& plan, tsxVec3f* animated) {

@@ -6,14 +6,13 @@
 //   - rounding to float through double and through the extended format give the same
 //     float unless the double is exactly a boundary between two floats (a midpoint, or
 //     the overflow threshold): for magnitudes from 2^-126 up its low 29 significand
-//     bits are then 0x10000000. Smaller magnitudes are checked for separately;
-//   - with weights from 1 to 2^27 and coordinates that are 0 or at least 2^-60 in
-//     magnitude, every sum is 0 or at least 2^-106, so only quotients can be that small;
+//     bits are then 0x10000000. Below 2^-126 a conversion that must round sets the
+//     processor's sticky underflow flag, and a block that set it is redone exactly;
 //   - a float plus a float never rounds onto a boundary unless exact, so E += w needs
 //     no check; S - E is exact in double while S and E lie below 2^28;
 //   - the tolerance test decides with a margin far above the rounding errors of both
-//     formats, and sends the narrow band between "inside" and "outside" to the exact
-//     kernel.
+//     formats; the one float that can lie in the band between "inside" and "outside"
+//     is settled exactly, once per original coordinate.
 #pragma once
 
 #include "morph/blend_plan.h"
@@ -41,6 +40,10 @@ struct FastRun {
 bool FastBlendApplies(const BlendPlan& plan);
 
 FastRun FastRunOf(const BlendPlan& plan, tsxVec3f* animated);
+
+// The exact tolerance test of a target coordinate against an original one, for the few
+// floats that the vector kernels' margins cannot settle.
+bool BandFloatWithin(const FastRun& run, float original, float target);
 
 // Each writes all N vertices; each must run with the x87 unit at 64-bit precision,
 // as the exact kernel does the vertices the vector arithmetic cannot settle.

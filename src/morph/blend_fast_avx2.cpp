@@ -22,6 +22,10 @@ struct Avx2 : XmmChecks<Avx2> {
   using Vec = __m256d;
   using Mask = __m256d;
   using Mids = Mask;
+  struct Bounds {
+    Vec low[3];
+    Vec high[3];
+  };
 
   static Vec Load(const float* p) { return _mm256_cvtps_pd(_mm_loadu_ps(p)); }
 
@@ -35,6 +39,13 @@ struct Avx2 : XmmChecks<Avx2> {
     return _mm_blendv_ps(a, _mm_add_ps(a, b), _mm_castsi128_ps(_mm_cmpeq_epi32(set, bits)));
   }
   static Vec Widen(FVec v) { return _mm256_cvtps_pd(v); }
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  static FVec SpreadVertices(FVec v, int j) {
+    const __m128i index = j == 0   ? _mm_setr_epi32(0, 0, 0, 1)
+                          : j == 1 ? _mm_setr_epi32(1, 1, 2, 2)
+                                   : _mm_setr_epi32(2, 3, 3, 3);
+    return _mm_permutevar_ps(v, index);
+  }
   static void Store(float* p, Vec v) { _mm_storeu_ps(p, _mm256_cvtpd_ps(v)); }
   static Vec Broadcast(double x) { return _mm256_set1_pd(x); }
   static Vec Zero() { return _mm256_setzero_pd(); }
@@ -50,24 +61,21 @@ struct Avx2 : XmmChecks<Avx2> {
     return _mm256_blendv_pd(otherwise, whenSet, m);
   }
 
+  static Mask Within(Vec t, Vec lo, Vec hi) { return And(LessEqual(lo, t), LessEqual(t, hi)); }
+  // a + t w in the lanes of `where`, a itself elsewhere.
+  static Vec MulAddWhere(Mask where, Vec t, Vec w, Vec a) {
+    return Select(where, MulAdd(t, w, a), a);
+  }
   static Mask LessEqual(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm256_cmp_pd(a, b, _CMP_GT_OQ); }
   static Mask NotZero(Vec v) { return _mm256_cmp_pd(v, Zero(), _CMP_NEQ_UQ); }
   static Mask IsNan(Vec v) { return _mm256_cmp_pd(v, v, _CMP_UNORD_Q); }
-  static Mask TinyNonzero(Vec v, Vec limit) {
-    return _mm256_and_pd(_mm256_cmp_pd(v, Zero(), _CMP_NEQ_OQ),
-                         _mm256_cmp_pd(Abs(v), limit, _CMP_LT_OQ));
-  }
   static Mask Midpoint(Vec v) {
     const __m256i low = _mm256_and_si256(_mm256_castpd_si256(v), _mm256_set1_epi64x(0x1FFFFFFF));
     return _mm256_castsi256_pd(_mm256_cmpeq_epi64(low, _mm256_set1_epi64x(0x10000000)));
   }
-  static Vec LoadChecked(const float* p, Tiny& tiny) {
-    const __m128 f = _mm_loadu_ps(p);
-    NoteTiny(tiny, f);
-    return _mm256_cvtps_pd(f);
-  }
   static Mask None() { return _mm256_setzero_pd(); }
+  static Mask And(Mask a, Mask b) { return _mm256_and_pd(a, b); }
   static Mask Or(Mask a, Mask b) { return _mm256_or_pd(a, b); }
   static bool Any(Mask m) { return _mm256_movemask_pd(m) != 0; }
   static unsigned Bits(Mask m) { return static_cast<unsigned>(_mm256_movemask_pd(m)); }

@@ -9,7 +9,7 @@
 #if defined(__x86_64__) || defined(__i386__)
 
 #pragma GCC push_options
-#pragma GCC target("avx512f")
+#pragma GCC target("avx512f,avx512vl,bmi2")
 
 #include "morph/blend_fast_body.h"
 
@@ -29,18 +29,31 @@ struct Avx512 {
 
   static Vec Load(const float* p) { return Widen(_mm256_loadu_ps(p)); }
 
-  // Nonzero inputs below 2^-60 in magnitude (see kTinyKey), found with integer
-  // operations, which run beside the conversions rather than on their port.
-  using Tiny = __m256i;
-  static Tiny TinyNone() { return _mm256_setzero_si256(); }
-  static bool TinyAny(Tiny t) { return !_mm256_testz_si256(t, t); }
-  static Vec LoadChecked(const float* p, Tiny& tiny) {
-    const __m256 f = _mm256_loadu_ps(p);
-    const __m256i bits = _mm256_castps_si256(f);
-    const __m256i key =
-        _mm256_add_epi32(_mm256_add_epi32(bits, bits), _mm256_set1_epi32(0x7FFFFFFF));
-    tiny = _mm256_or_si256(tiny, _mm256_cmpgt_epi32(_mm256_set1_epi32(kTinyKey), key));
-    return Widen(f);
+  // The tolerance test's bounds as floats, in the coordinates' own order: a float t
+  // is at least a double d exactly when it is at least d rounded up to a float, and at
+  // most d exactly when at most d rounded down. Compared before widening, sixteen
+  // lanes at a time.
+  struct Bounds {
+    alignas(64) float low[24];
+    alignas(64) float high[24];
+  };
+  static void SetBounds(Bounds& bounds, int j, Vec low, Vec high) {
+    constexpr int kUp = _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC;
+    constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
+    _mm256_store_ps(bounds.low + 8 * j, _mm512_maskz_cvt_roundpd_ps(kAll, low, kUp));
+    _mm256_store_ps(bounds.high + 8 * j, _mm512_maskz_cvt_roundpd_ps(kAll, high, kDown));
+  }
+  static unsigned InsideBits(const float* floats, const Vec (&)[3], const Bounds& bounds) {
+    const __m512 first = _mm512_loadu_ps(floats);
+    const __m256 last = _mm256_loadu_ps(floats + 16);
+    const __mmask16 aboveFirst = _mm512_cmp_ps_mask(first, _mm512_load_ps(bounds.low), _CMP_GE_OQ);
+    const __mmask16 insideFirst =
+        _mm512_mask_cmp_ps_mask(aboveFirst, first, _mm512_load_ps(bounds.high), _CMP_LE_OQ);
+    const __mmask8 aboveLast =
+        _mm256_cmp_ps_mask(last, _mm256_load_ps(bounds.low + 16), _CMP_GE_OQ);
+    const __mmask8 insideLast =
+        _mm256_mask_cmp_ps_mask(aboveLast, last, _mm256_load_ps(bounds.high + 16), _CMP_LE_OQ);
+    return static_cast<unsigned>(insideFirst) | static_cast<unsigned>(insideLast) << 16;
   }
 
   // Sums halfway between floats: the low 29 bits XOR 0x10000000 is 0 exactly there, and
@@ -68,6 +81,14 @@ struct Avx512 {
   static Vec Widen(FVec v) {
     return Widen(__m256(__builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7)));
   }
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  static FVec SpreadVertices(FVec v, int j) {
+    alignas(64) static constexpr int kVertexOfLane[3][16] = {
+        {0, 0, 0, 1, 1, 1, 2, 2}, {2, 3, 3, 3, 4, 4, 4, 5}, {5, 5, 6, 6, 6, 7, 7, 7}};
+    return _mm512_maskz_permutexvar_ps(0xFFFF, _mm512_load_si512(kVertexOfLane[j]), v);
+  }
+  // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
+  static unsigned VertexBits(unsigned starts) { return _pext_u32(starts, VertexStarts<8>()); }
   static void Store(float* p, Vec v) { _mm256_storeu_ps(p, Narrow(v)); }
   static Vec Broadcast(double x) { return _mm512_set1_pd(x); }
   static Vec Zero() { return _mm512_setzero_pd(); }
@@ -83,14 +104,18 @@ struct Avx512 {
     return _mm512_mask_blend_pd(m, otherwise, whenSet);
   }
 
+  // lo <= t <= hi: the second comparison only where the first held.
+  static Mask Within(Vec t, Vec lo, Vec hi) {
+    return _mm512_mask_cmp_pd_mask(_mm512_cmp_pd_mask(t, lo, _CMP_GE_OQ), t, hi, _CMP_LE_OQ);
+  }
+  // a + t w in the lanes of `where`, a itself elsewhere.
+  static Vec MulAddWhere(Mask where, Vec t, Vec w, Vec a) {
+    return _mm512_mask3_fmadd_pd(t, w, a, where);
+  }
   static Mask LessEqual(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_LE_OQ); }
   static Mask Greater(Vec a, Vec b) { return _mm512_cmp_pd_mask(a, b, _CMP_GT_OQ); }
   static Mask NotZero(Vec v) { return _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_UQ); }
   static Mask IsNan(Vec v) { return _mm512_cmp_pd_mask(v, v, _CMP_UNORD_Q); }
-  static Mask TinyNonzero(Vec v, Vec limit) {
-    const Mask nonzero = _mm512_cmp_pd_mask(v, _mm512_setzero_pd(), _CMP_NEQ_OQ);
-    return _mm512_mask_cmp_pd_mask(nonzero, _mm512_abs_pd(v), limit, _CMP_LT_OQ);
-  }
   static Mask Midpoint(Vec v) {
     const __m512i low = _mm512_and_si512(_mm512_castpd_si512(v), _mm512_set1_epi64(0x1FFFFFFF));
     return _mm512_cmpeq_epi64_mask(low, _mm512_set1_epi64(0x10000000));

@@ -8,14 +8,20 @@
 // test, which needs all three coordinates of a vertex, works on the chunk's lane bits.
 #pragma once
 
+#include <cstring>
+
 namespace qm::morph {
 namespace {
 
-// Finds nonzero inputs below 2^-60 in magnitude with integer operations on the floats'
-// bits: twice the bits (the sign shifted out) minus one lies below twice 2^-60's bits
-// minus one, unsigned; compared as signed after adding 2^31. This is
-// ((bits of 2^-60) x 2 - 1) XOR 2^31 as a signed 32-bit number.
-inline constexpr int kTinyKey = -1023410177;
+// The sticky underflow flag of MXCSR: set by a conversion to float whose result lies
+// below 2^-126 and must be rounded. Taking it clears it.
+inline bool TakeUnderflow() {
+  constexpr unsigned kUnderflowFlag = 0x10;
+  const unsigned csr = _mm_getcsr();
+  if ((csr & kUnderflowFlag) == 0) return false;
+  _mm_setcsr(csr & ~kUnderflowFlag);
+  return true;
+}
 
 // Lanes holding the x coordinate of each vertex of a chunk: bits 0, 3, 6, ...
 template <int kVertices> constexpr unsigned VertexStarts() {
@@ -28,23 +34,89 @@ template <int kVertices> constexpr unsigned VertexStarts() {
 // Chunks go in blocks, target by target: each target's additions to the chunks of a
 // block are independent of each other, so the processor overlaps them instead of
 // waiting on one chunk's chain of multiply-add, rounding and select per target. A
-// block's working values stay in the first-level cache.
-inline constexpr int kBlockChunks = 16;
+// block's working values stay in the first-level cache. Eight chunks measured faster
+// than sixteen on a million vertices (the twenty streams are read in shorter runs) and
+// the same on a hundred thousand.
+inline constexpr int kBlockChunks = 8;
 
 template <class V> struct Block {
   using Vec = typename V::Vec;
   Vec a[kBlockChunks][3]; // the running sums, each a float held in a double
-  // Excluded weight E, per vertex and repeated over x, y, z, as floats: a float plus a
-  // float rounded once is exactly what the extended sum rounded to float gives.
-  typename V::FVec e[kBlockChunks][3];
-  Vec o[kBlockChunks][3];              // the original's coordinates (delta mode only)
-  Vec lo[kBlockChunks][3];             // distances up to lo are inside the tolerance
-  Vec hi[kBlockChunks][3];             // distances beyond hi are outside it
-  typename V::Tiny tiny[kBlockChunks]; // inputs below 2^-60 seen, per chunk
+  // Excluded weight E, one float per vertex of the chunk: a float plus a float rounded
+  // once is exactly what the extended sum rounded to float gives.
+  typename V::FVec e[kBlockChunks];
+  // Delta mode only: a target's coordinate t is within the tolerance of the original's
+  // exactly when low <= t <= high, both settled once per block for every target and
+  // kept as the kernel's lane type finds them quickest to compare.
+  typename V::Bounds bounds[kBlockChunks];
   typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
   typename V::Mask bad[kBlockChunks];
   bool ambiguous[kBlockChunks];
 };
+
+// One lane of a vector of doubles, read or replaced through memory: for the rare
+// lanes that the scalar code settles.
+template <class Vec> double LaneOf(const Vec& v, int lane) {
+  double lanes[sizeof(Vec) / sizeof(double)];
+  std::memcpy(lanes, &v, sizeof v);
+  return lanes[lane];
+}
+template <class Vec> void SetLane(Vec& v, int lane, double value) {
+  double lanes[sizeof(Vec) / sizeof(double)];
+  std::memcpy(lanes, &v, sizeof v);
+  lanes[lane] = value;
+  std::memcpy(&v, lanes, sizeof v);
+}
+
+// The bounds of the tolerance test for one original coordinate vector o. With a
+// radius r > 0, a float within o +- (r - m) is inside and one beyond o +- (r + m) is
+// outside, where the margin m, 2^-50 (|o| + r), dwarfs every rounding involved: the
+// double sums (2^-53), r in double (2^-53) and the extended o +- r (2^-64). The band
+// between them is far narrower than the spacing of floats there, so it holds at most
+// one float, the one nearest o +- r: the exact test settles that float once, here,
+// instead of once per target. Near 0 the floats crowd closer than the band, and a
+// chunk with such a bound is left to the exact kernel.
+template <class V>
+void ToleranceBounds(const FastRun& run, typename V::Vec o, typename V::Vec& low,
+                     typename V::Vec& high, bool& ambiguous) {
+  using Vec = typename V::Vec;
+  if (run.radius == 0.0) {
+    // Only equal coordinates pass, infinities included.
+    low = o;
+    high = o;
+    return;
+  }
+  const Vec radius = V::Broadcast(run.radius);
+  const Vec scale = V::Add(V::Abs(o), radius);
+  const Vec margin = V::Mul(scale, V::Broadcast(0x1p-50));
+  const Vec inner = V::Max(V::Sub(radius, margin), V::Zero());
+  const Vec outer = V::Add(radius, margin);
+  high = V::Add(o, inner);
+  low = V::Sub(o, inner);
+  const Vec upper = V::Add(o, radius);
+  const Vec lower = V::Sub(o, radius);
+  const Vec crowded = V::Mul(scale, V::Broadcast(0x1p-20));
+  if (V::Any(V::Or(V::Greater(crowded, V::Abs(upper)), V::Greater(crowded, V::Abs(lower)))))
+    ambiguous = true;
+  const Vec upperFloat = V::RoundToFloat(upper);
+  const Vec lowerFloat = V::RoundToFloat(lower);
+  unsigned up =
+      V::Bits(V::Greater(upperFloat, high)) & V::Bits(V::LessEqual(upperFloat, V::Add(o, outer)));
+  unsigned down =
+      V::Bits(V::Greater(low, lowerFloat)) & V::Bits(V::LessEqual(V::Sub(o, outer), lowerFloat));
+  for (; up != 0; up &= up - 1) {
+    const int lane = __builtin_ctz(up);
+    const double candidate = LaneOf(upperFloat, lane);
+    if (BandFloatWithin(run, static_cast<float>(LaneOf(o, lane)), static_cast<float>(candidate)))
+      SetLane(high, lane, candidate);
+  }
+  for (; down != 0; down &= down - 1) {
+    const int lane = __builtin_ctz(down);
+    const double candidate = LaneOf(lowerFloat, lane);
+    if (BandFloatWithin(run, static_cast<float>(LaneOf(o, lane)), static_cast<float>(candidate)))
+      SetLane(low, lane, candidate);
+  }
+}
 
 // Asks for the chunk at `chunk` (3 `lanes` floats) as it will be two blocks on: the
 // hardware's prefetchers follow only some of the twenty streams a blend reads, and a
@@ -66,28 +138,23 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   constexpr int kLanes = V::kLanes;
   constexpr unsigned kStarts = VertexStarts<kLanes>();
   const Vec w0 = V::Broadcast(run.originalWeight);
-  const Vec radius = V::Broadcast(run.radius);
-  const Vec marginScale = V::Broadcast(0x1p-50);
   const Vec zero = V::Zero();
   const float* const original = run.original + 3L * first;
 
   for (int c = 0; c < chunks; ++c) {
     block.bad[c] = V::None();
     block.ambiguous[c] = false;
-    block.tiny[c] = V::TinyNone();
     block.mids[c] = V::MidsNone();
+    block.e[c] = V::FZero();
     PrefetchAhead(original + 3 * c * kLanes, kLanes);
     for (int j = 0; j < 3; ++j) {
-      const Vec o = V::LoadChecked(original + (3 * c + j) * kLanes, block.tiny[c]);
+      const Vec o = V::Load(original + (3 * c + j) * kLanes);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
-      block.e[c][j] = V::FZero();
-      if (!run.anyDelta) continue;
-      block.o[c][j] = o;
-      // The margin, 2^-50 of the magnitudes involved, dwarfs the rounding of the
-      // difference (2^-53) and of the extended a +- r (2^-64).
-      const Vec margin = V::Mul(V::Add(V::Abs(o), radius), marginScale);
-      block.lo[c][j] = V::Max(V::Sub(radius, margin), zero);
-      block.hi[c][j] = V::Add(radius, margin);
+      if (run.anyDelta) {
+        Vec low, high;
+        ToleranceBounds<V>(run, o, low, high, block.ambiguous[c]);
+        V::SetBounds(block.bounds[c], j, low, high);
+      }
     }
   }
 
@@ -96,10 +163,8 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     const Vec w = V::Broadcast(target.weight);
     const typename V::FVec wf = V::FBroadcast(target.weight);
     if (target.role == Role::kExcluded) {
-      for (int c = 0; c < chunks; ++c) {
-        for (int j = 0; j < 3; ++j)
-          block.e[c][j] = V::FAdd(block.e[c][j], wf);
-      }
+      for (int c = 0; c < chunks; ++c)
+        block.e[c] = V::FAdd(block.e[c], wf);
       continue;
     }
     const float* const vertices = &target.vertices[first].x;
@@ -107,31 +172,28 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       Vec t[3];
       PrefetchAhead(vertices + 3 * c * kLanes, kLanes);
       for (int j = 0; j < 3; ++j)
-        t[j] = V::LoadChecked(vertices + (3 * c + j) * kLanes, block.tiny[c]);
-      unsigned dropped = 0;
-      if (target.role == Role::kDelta) {
-        unsigned inside = 0, outside = 0;
+        t[j] = V::Load(vertices + (3 * c + j) * kLanes);
+      if (target.role != Role::kDelta) {
         for (int j = 0; j < 3; ++j) {
-          const Vec distance = V::Abs(V::Sub(t[j], block.o[c][j]));
-          // Equal coordinates are inside at every tolerance, 0 included.
-          inside |= V::Bits(V::LessEqual(distance, block.lo[c][j])) << (j * kLanes);
-          outside |= V::Bits(V::Greater(distance, block.hi[c][j])) << (j * kLanes);
-        }
-        const unsigned allInside = inside & (inside >> 1) & (inside >> 2) & kStarts;
-        const unsigned anyOutside = (outside | (outside >> 1) | (outside >> 2)) & kStarts;
-        block.ambiguous[c] |= (allInside | anyOutside) != kStarts;
-        dropped = allInside | (allInside << 1) | (allInside << 2);
-      }
-      for (int j = 0; j < 3; ++j) {
-        const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
-        block.mids[c] = V::MidsAdd(block.mids[c], sum);
-        if (dropped == 0) {
+          const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
+          block.mids[c] = V::MidsAdd(block.mids[c], sum);
           block.a[c][j] = V::RoundToFloat(sum);
-        } else {
-          const unsigned lanes = dropped >> (j * kLanes);
-          block.a[c][j] = V::Select(V::FromBits(lanes), block.a[c][j], V::RoundToFloat(sum));
-          block.e[c][j] = V::FAddWhere(lanes, block.e[c][j], wf);
         }
+        continue;
+      }
+      const unsigned inside = V::InsideBits(vertices + 3 * c * kLanes, t, block.bounds[c]);
+      // A vertex is left alone where all three of its coordinates are inside; its bit
+      // then spreads over its three lanes (the bits lie three apart: no carries).
+      const unsigned starts = inside & (inside >> 1) & (inside >> 2) & kStarts;
+      const unsigned dropped = starts * 7u;
+      block.e[c] = V::FAddWhere(V::VertexBits(starts), block.e[c], wf);
+      for (int j = 0; j < 3; ++j) {
+        const unsigned lanes = dropped >> (j * kLanes);
+        // A dropped lane keeps its sum, a float already: rounding it again changes
+        // nothing, and its low bits are never those of a midpoint.
+        const Vec sum = V::MulAddWhere(V::FromBits(~lanes), t[j], w, block.a[c][j]);
+        block.mids[c] = V::MidsAdd(block.mids[c], sum);
+        block.a[c][j] = V::RoundToFloat(sum);
       }
     }
   }
@@ -142,21 +204,19 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
   // costs a fraction of a division. Elsewhere S - E is exact and the division rounds once.
   const Vec total = V::Broadcast(run.total);
   const Vec inverseTotal = V::Broadcast(1.0 / run.total);
-  const Vec tinyResult = V::Broadcast(0x1p-126);
   float* const animated = run.animated + 3L * first;
   for (int c = 0; c < chunks; ++c) {
     Vec e[3] = {zero, zero, zero};
     bool excluded = false;
     if (run.mayExclude) {
       for (int j = 0; j < 3; ++j)
-        e[j] = V::Widen(block.e[c][j]);
+        e[j] = V::Widen(V::SpreadVertices(block.e[c], j));
       excluded = V::Any(V::Or(V::NotZero(e[0]), V::Or(V::NotZero(e[1]), V::NotZero(e[2]))));
     }
     for (int j = 0; j < 3; ++j) {
       const Vec quotient = excluded ? V::Div(block.a[c][j], V::Sub(total, e[j]))
                                     : V::Mul(block.a[c][j], inverseTotal);
       block.bad[c] = V::Or(block.bad[c], V::Midpoint(quotient));
-      block.bad[c] = V::Or(block.bad[c], V::TinyNonzero(quotient, tinyResult));
       block.bad[c] = V::Or(block.bad[c], V::IsNan(quotient));
       V::Store(animated + (3 * c + j) * kLanes, quotient);
     }
@@ -168,19 +228,25 @@ template <class V> void BlendFastChunks(const FastRun& run) {
   const int count = run.vertexCount;
   const int chunked = count - count % kLanes;
   Block<V> block;
+  TakeUnderflow(); // a flag left by earlier code says nothing about this run
   for (int first = 0; first < chunked; first += kBlockChunks * kLanes) {
     // No std::min here: a standard template instantiated under this file's instruction
     // set could be shared with code that runs on processors without it.
     const int left = (chunked - first) / kLanes;
     const int chunks = left < kBlockChunks ? left : kBlockChunks;
     BlendBlock<V>(run, first, chunks, block);
+    if (TakeUnderflow()) {
+      // A rounding below 2^-126: rare enough to redo the block whole.
+      BlendRangeExact(*run.plan, run.animatedVertices, first, first + chunks * kLanes);
+      TakeUnderflow();
+      continue;
+    }
     for (int c = 0; c < chunks; ++c) {
-      if (!block.ambiguous[c] && !V::Any(block.bad[c]) && !V::TinyAny(block.tiny[c]) &&
-          !V::MidsAny(block.mids[c]))
-        continue;
+      if (!block.ambiguous[c] && !V::Any(block.bad[c]) && !V::MidsAny(block.mids[c])) continue;
       const int start = first + c * kLanes;
       BlendRangeExact(*run.plan, run.animatedVertices, start, start + kLanes);
     }
+    TakeUnderflow();
   }
   if (chunked < count) BlendRangeExact(*run.plan, run.animatedVertices, chunked, count);
 }

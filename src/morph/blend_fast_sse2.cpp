@@ -22,6 +22,10 @@ struct Sse2 : XmmChecks<Sse2> {
   using Vec = __m128d;
   using Mask = __m128d;
   using Mids = Mask;
+  struct Bounds {
+    Vec low[3];
+    Vec high[3];
+  };
 
   // Two floats through the integer unit's 64-bit load, which may alias anything.
   static Vec Load(const float* p) {
@@ -39,6 +43,12 @@ struct Sse2 : XmmChecks<Sse2> {
     return _mm_or_ps(_mm_and_ps(where, _mm_add_ps(a, b)), _mm_andnot_ps(where, a));
   }
   static Vec Widen(FVec v) { return _mm_cvtps_pd(v); }
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  static FVec SpreadVertices(FVec v, int j) {
+    return j == 0   ? _mm_shuffle_ps(v, v, _MM_SHUFFLE(0, 0, 0, 0))
+           : j == 1 ? _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 0))
+                    : _mm_shuffle_ps(v, v, _MM_SHUFFLE(1, 1, 1, 1));
+  }
 
   static void Store(float* p, Vec v) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(p), _mm_castps_si128(_mm_cvtpd_ps(v)));
@@ -57,26 +67,23 @@ struct Sse2 : XmmChecks<Sse2> {
     return _mm_or_pd(_mm_and_pd(m, whenSet), _mm_andnot_pd(m, otherwise));
   }
 
+  static Mask Within(Vec t, Vec lo, Vec hi) { return And(LessEqual(lo, t), LessEqual(t, hi)); }
+  // a + t w in the lanes of `where`, a itself elsewhere.
+  static Vec MulAddWhere(Mask where, Vec t, Vec w, Vec a) {
+    return Select(where, MulAdd(t, w, a), a);
+  }
   static Mask LessEqual(Vec a, Vec b) { return _mm_cmple_pd(a, b); }
   static Mask Greater(Vec a, Vec b) { return _mm_cmpgt_pd(a, b); }
   static Mask NotZero(Vec v) { return _mm_cmpneq_pd(v, Zero()); }
   static Mask IsNan(Vec v) { return _mm_cmpunord_pd(v, v); }
-  static Mask TinyNonzero(Vec v, Vec limit) {
-    // cmpneq is true for NaN, cmplt false: NaN is not tiny.
-    return _mm_and_pd(_mm_cmpneq_pd(v, Zero()), _mm_cmplt_pd(Abs(v), limit));
-  }
   static Mask Midpoint(Vec v) {
     // SSE2 has no 64-bit equality; the pattern lies in the low 32 bits of each lane.
     const __m128i low = _mm_and_si128(_mm_castpd_si128(v), _mm_set1_epi32(0x1FFFFFFF));
     const __m128i equal = _mm_cmpeq_epi32(low, _mm_set1_epi32(0x10000000));
     return _mm_castsi128_pd(_mm_shuffle_epi32(equal, _MM_SHUFFLE(2, 2, 0, 0)));
   }
-  static Vec LoadChecked(const float* p, Tiny& tiny) {
-    const __m128 f = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    NoteTiny(tiny, f);
-    return _mm_cvtps_pd(f);
-  }
   static Mask None() { return _mm_setzero_pd(); }
+  static Mask And(Mask a, Mask b) { return _mm_and_pd(a, b); }
   static Mask Or(Mask a, Mask b) { return _mm_or_pd(a, b); }
   static bool Any(Mask m) { return _mm_movemask_pd(m) != 0; }
   static unsigned Bits(Mask m) { return static_cast<unsigned>(_mm_movemask_pd(m)); }

@@ -6,25 +6,40 @@
 namespace qm::morph {
 namespace {
 
-// The input and midpoint checks over 128-bit integer registers and the kernel's own
-// vector masks; `Self` is the kernel's lane type, whose Mids are its Mask.
+// The midpoint check over the kernel's own vector masks; `Self` is the kernel's lane type, whose
+// Mids are its Mask.
 template <class Self> struct XmmChecks {
-  // Nonzero inputs below 2^-60 in magnitude (see TinyFloatLanes).
-  using Tiny = __m128i;
-  static Tiny TinyNone() { return _mm_setzero_si128(); }
-  static bool TinyAny(Tiny t) { return _mm_movemask_epi8(t) != 0; }
-  static void NoteTiny(Tiny& tiny, __m128 floats) {
-    const __m128i bits = _mm_castps_si128(floats);
-    const __m128i key = _mm_add_epi32(_mm_add_epi32(bits, bits), _mm_set1_epi32(0x7FFFFFFF));
-    tiny = _mm_or_si128(tiny, _mm_cmpgt_epi32(_mm_set1_epi32(kTinyKey), key));
-  }
-
   // Sums halfway between floats, gathered as a mask.
   static auto MidsNone() { return Self::None(); }
   template <class Mask, class Vec> static Mask MidsAdd(Mask m, Vec sum) {
     return Self::Or(m, Self::Midpoint(sum));
   }
   template <class Mask> static bool MidsAny(Mask m) { return Self::Any(m); }
+
+  // The tolerance test's bounds of a chunk, per coordinate vector (Self::Bounds holds
+  // arrays low[3] and high[3] of the kernel's vectors).
+  template <class Bounds, class Vec>
+  static void SetBounds(Bounds& bounds, int j, Vec low, Vec high) {
+    bounds.low[j] = low;
+    bounds.high[j] = high;
+  }
+  // The lanes of a chunk (3 kLanes coordinates at `floats`, already widened into `t`)
+  // that lie within their bounds, as bits in memory order.
+  template <class Bounds, class Vec>
+  static unsigned InsideBits(const float*, const Vec (&t)[3], const Bounds& bounds) {
+    unsigned inside = 0;
+    for (int j = 0; j < 3; ++j)
+      inside |= Self::Bits(Self::Within(t[j], bounds.low[j], bounds.high[j])) << (j * Self::kLanes);
+    return inside;
+  }
+
+  // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
+  static unsigned VertexBits(unsigned starts) {
+    unsigned bits = 0;
+    for (int v = 0; v < Self::kLanes; ++v)
+      bits |= (starts >> (2 * v)) & (1u << v);
+    return bits;
+  }
 };
 
 } // namespace

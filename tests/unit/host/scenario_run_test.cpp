@@ -79,6 +79,17 @@ TEST_F(ScenarioRun, HostStepsLoadSelectPrintAndSaveTheScene) {
   EXPECT_TRUE(std::filesystem::exists(Path("saved.json")));
 }
 
+TEST_F(ScenarioRun, SavingAMeshLargeEnoughForAVertexFileListsThatFileToo) {
+  host().AddToScene(host().CreatePolyhedron("Big", std::vector<tsxVec3f>(70000, {1, 2, 3})));
+  const std::string output = Run("save " + Path("big.json") + "\n");
+  EXPECT_FALSE(outcome_.failed) << output;
+  EXPECT_EQ(output, "save " + Path("big.json") + ": done, vertices in " +
+                        Path("big.json.vertices") + "\nhost: wrote 2 files\n  " + Path("big.json") +
+                        " (scene)\n  " + Path("big.json.vertices") +
+                        " (the scene's vertices, binary)\n");
+  EXPECT_TRUE(std::filesystem::exists(Path("big.json.vertices")));
+}
+
 TEST_F(ScenarioRun, EditingStepsChangeTheSceneAsAUserWouldAndChecksReadIt) {
   Write("quad.obj", "o Quad\nv 0 0 0\nv 1 0 0\nv 1 1 0\nv 0 1 0\nf 1 2 3 4\n");
   const std::string output = Run("scene scenes/two.json\n"

@@ -37,8 +37,14 @@ AdversarialMesh::AdversarialMesh(std::uint64_t seed, int count) : state_(seed) {
 
   const Extended radius = ToleranceRadius(input_.deltaTolerance);
   original_.resize(count);
-  for (tsxVec3f& vertex : original_)
-    vertex = {Coordinate(), Coordinate(), Coordinate()};
+  // One vertex in 64 lies so near 0 in the original and the targets that its sums and
+  // quotients round below 2^-126, where floats are subnormal.
+  std::vector<bool> tiny(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    tiny[i] = Pick(0, 63) == 0;
+    original_[i] = tiny[i] ? tsxVec3f{TinyCoordinate(), TinyCoordinate(), TinyCoordinate()}
+                           : tsxVec3f{Coordinate(), Coordinate(), Coordinate()};
+  }
   input_.original = original_.data();
 
   for (int k = kFirstTarget; k < kChannelCount; ++k) {
@@ -47,6 +53,10 @@ AdversarialMesh::AdversarialMesh(std::uint64_t seed, int count) : state_(seed) {
     for (int i = 0; i < count; ++i) {
       const tsxVec3f& o = original_[i];
       tsxVec3f& t = targets_[k][i];
+      if (tiny[i] && Pick(0, 1) == 0) {
+        t = {TinyCoordinate(), TinyCoordinate(), TinyCoordinate()};
+        continue;
+      }
       switch (Pick(0, 9)) {
       case 0:
       case 1:
@@ -104,8 +114,9 @@ int AdversarialMesh::Pick(int low, int high) {
   return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1));
 }
 
-// Mostly ordinary coordinates; one in a few hundred is huge, tiny, subnormal, NaN or
-// infinite, enough to reach every chunk's fallback without making every chunk fall back.
+// Mostly ordinary coordinates; one in a few hundred is huge, tiny, subnormal, NaN,
+// infinite or the tolerance radius itself, enough to reach every chunk's fallback without making
+// every chunk fall back.
 float AdversarialMesh::Coordinate() {
   const float sign = Pick(0, 1) == 0 ? 1.0f : -1.0f;
   const double unit = static_cast<double>(Next() >> 11) * 0x1p-53; // [0, 1)
@@ -118,6 +129,10 @@ float AdversarialMesh::Coordinate() {
   case 4: return std::numeric_limits<float>::quiet_NaN();
   case 5: return sign * std::numeric_limits<float>::infinity();
   case 6: return sign * static_cast<float>(std::ldexp(1.0 + unit, Pick(10, 40)));
+  case 7:
+    // The radius as a float: the original's bound on that side lies a hair from 0,
+    // where floats lie closer together than any margin.
+    return sign * static_cast<float>(ToleranceRadius(input_.deltaTolerance));
   default: break;
   }
   switch (Pick(0, 7)) {
@@ -126,6 +141,14 @@ float AdversarialMesh::Coordinate() {
   case 2: return static_cast<float>(Pick(-64, 64)) / 8.0f;
   default: return sign * static_cast<float>(unit * 20.0);
   }
+}
+
+// A coordinate of subnormal size or a little above, or 0.
+float AdversarialMesh::TinyCoordinate() {
+  const float sign = Pick(0, 1) == 0 ? 1.0f : -1.0f;
+  const double unit = static_cast<double>(Next() >> 11) * 0x1p-53; // [0, 1)
+  return Pick(0, 7) == 0 ? 0.0f
+                         : sign * static_cast<float>(std::ldexp(1.0 + unit, Pick(-149, -110)));
 }
 
 // The float nearest a tolerance bound of `a` (which in extended precision may sit on

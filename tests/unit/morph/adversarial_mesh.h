@@ -31,6 +31,7 @@ private:
   void PickWeights();
   int Pick(int low, int high);
   float Coordinate();
+  float TinyCoordinate();
   float NearTolerance(float a);
   bool PlaceMidpoint(int vertex, int target);
 
