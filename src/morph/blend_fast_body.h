@@ -151,7 +151,9 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       const Vec o = V::Load(original + (3 * c + j) * kLanes);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
       if (run.anyDelta) {
-        if constexpr (requires { V::SetToleranceBounds(run, o, block.bounds[c], j, block.ambiguous[c]); }) {
+        if constexpr (requires {
+                        V::SetToleranceBounds(run, o, block.bounds[c], j, block.ambiguous[c]);
+                      }) {
           V::SetToleranceBounds(run, o, block.bounds[c], j, block.ambiguous[c]);
         } else {
           Vec low, high;
