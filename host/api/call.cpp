@@ -46,7 +46,10 @@ void Call::Strike() {
 
 Call::~Call() {
   Host& host = TheHost();
-  if (host.strict.on && (breach_ || record_.status == CallStatus::InvalidHandle)) {
+  if (host.apiReleased && record_.note.empty())
+    record_.note = "called after the plug-in released the API library";
+  if (host.strict.on &&
+      (breach_ || record_.status == CallStatus::InvalidHandle || host.apiReleased)) {
     // Unlogged calls keep no texts; the breach still names the function.
     if (record_.function.empty()) record_.function = function_;
     host.strict.Report(record_, CallerOutsideHost());

@@ -181,6 +181,7 @@ public:
   void ClearFaults() override { TheHost().faults.Clear(); }
 
   void SetStrict(bool on) override { TheHost().strict.on = on; }
+  void SetApiReleased(bool released) override { TheHost().apiReleased = released; }
   std::vector<std::string> StrictFailures() const override { return TheHost().strict.Failures(); }
   void ClearStrictFailures() override { TheHost().strict.Clear(); }
 

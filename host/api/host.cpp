@@ -10,6 +10,7 @@ void Host::Reset() {
   faults.Clear();
   // Breaches already counted stay counted: a reset must not hide them.
   strict.on = true;
+  apiReleased = false;
   sceneDrawCount = 0;
 }
 

@@ -29,6 +29,7 @@ struct Host {
   CallLog log;
   FaultTable faults;
   StrictWatch strict;
+  bool apiReleased = false; // the plug-in has released the API library (strict mode)
   int sceneDrawCount = 0;
 
   void Reset();

@@ -239,6 +239,13 @@ public:
   // error with the call and its caller, counted, and the process ends with status
   // 70 however its own checks went. The host's own tests of bad handles turn it off.
   virtual void SetStrict(bool on) = 0;
+  // The host program says that the plug-in no longer holds the API library: it is
+  // about to unload the module, whose shut-down releases tsxapi.dll before the
+  // plug-in's last windows go (and whose detach handler calls nothing of the host's).
+  // From then on every host function called is a hard failure in strict mode, as a
+  // call through a released library would be; the call itself still goes through, as
+  // in a real host that keeps the library loaded for itself. Reset() clears it.
+  virtual void SetApiReleased(bool released) = 0;
   virtual std::vector<std::string> StrictFailures() const = 0;
   virtual void ClearStrictFailures() = 0;
 

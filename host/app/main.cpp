@@ -61,6 +61,8 @@ int main(int argc, char** argv) {
     module.emplace(invocation.modulePath);
     std::cout << "host: loaded " << invocation.modulePath << std::endl;
     outcome = RunSession(*module, script, host, std::cout, !invocation.unregistered);
+    // The module's shut-down releases the API library: nothing may call it from here.
+    host.SetApiReleased(true);
     module.reset();
     std::cout << "host: unloaded " << invocation.modulePath << std::endl;
   } catch (const EModuleError& error) {

@@ -2,6 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "io/memory_reserve.h"
+#include "io/name_bytes.h"
+#include "io/number_text.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -105,10 +109,10 @@ private:
       Fail(place.Member("kind"),
            "expected \"mesh\", \"group\", \"light\", \"camera\" or \"marker\"");
     node.kind = *word;
-    node.name = Text(Required(value, place, "name"), place.Member("name"));
+    node.name = Name(value, place);
     place.node = node.name;
 
-    std::set<std::string> known{"kind",    "name",   "location",     "scale",
+    std::set<std::string> known{"kind",    "name",   "nameBytes",    "location",  "scale",
                                 "visible", "script", "locationKeys", "vertexKeys"};
     if (node.kind == NodeKind::Mesh) known.insert({"vertices", "vertexBlock", "faces"});
     if (node.kind == NodeKind::Group) known.insert("children");
@@ -236,10 +240,20 @@ private:
     return number;
   }
 
+  // A number, or the text of a value that is not finite ("inf", "-inf", "nan", ...).
+  float Coordinate(const Json& value, const Place& place) const {
+    if (!value.is_string()) return Number(value, place);
+    const auto number = NonFiniteFromText(value.get<std::string>());
+    if (!number)
+      Fail(place, "expected a number, or \"inf\", \"-inf\", \"nan\", \"-nan\" or "
+                  "\"nan(0xXXXXXXXX)\"");
+    return *number;
+  }
+
   Vec3 Vector(const Json& value, const Place& place) const {
     if (!value.is_array() || value.size() != 3) Fail(place, "expected [x, y, z], three numbers");
-    return {Number(value[0], place.Index(0)), Number(value[1], place.Index(1)),
-            Number(value[2], place.Index(2))};
+    return {Coordinate(value[0], place.Index(0)), Coordinate(value[1], place.Index(1)),
+            Coordinate(value[2], place.Index(2))};
   }
 
   int Index(const Json& value, const Place& place) const {
@@ -261,6 +275,19 @@ private:
   bool Flag(const Json& value, const Place& place) const {
     if (!value.is_boolean()) Fail(place, "expected true or false");
     return value.get<bool>();
+  }
+
+  // "name" (text) or "nameBytes" (hex, for a name that is not UTF-8), one of them.
+  std::string Name(const Json& node, const Place& place) const {
+    const auto bytes = node.find("nameBytes");
+    if (bytes == node.end()) return Text(Required(node, place, "name"), place.Member("name"));
+    const Place where = place.Member("nameBytes");
+    if (node.contains("name")) Fail(where, "a node has \"name\" or \"nameBytes\", not both");
+    if (!bytes->is_string()) Fail(where, "expected the name's bytes in hex, in double quotes");
+    const auto name = BytesOfHex(bytes->get<std::string>());
+    if (!name) Fail(where, "expected the name's bytes in hex, two digits a byte");
+    if (name->find('\0') != std::string::npos) Fail(where, "a name cannot hold a zero byte");
+    return *name;
   }
 
   std::string Text(const Json& value, const Place& place) const {
@@ -331,6 +358,8 @@ private:
 } // namespace
 
 Scene ParseSceneJson(std::string_view text, const std::string& fileName) {
+  // Declared first, so that it outlives the document.
+  const MemoryReserve reserve(MemoryReserve::ForJsonText(text.size()));
   const Reader reader(fileName);
   PathTracker tracker(reader);
   Json root;

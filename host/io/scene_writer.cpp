@@ -1,5 +1,6 @@
 #include "io/scene_writer.h"
 
+#include "io/name_bytes.h"
 #include "io/number_text.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +40,11 @@ private:
     const std::string pad = Pad(indent + 2);
     out_ << Pad(indent) << "{\n";
     out_ << pad << "\"kind\": \"" << KindWord(node.kind) << "\",\n";
-    out_ << pad << "\"name\": " << Text(node.name, path + ".name") << ",\n";
+    if (IsUtf8(node.name)) {
+      out_ << pad << "\"name\": " << Text(node.name, path + ".name") << ",\n";
+    } else {
+      out_ << pad << "\"nameBytes\": \"" << HexOfBytes(node.name) << "\",\n";
+    }
     out_ << pad << "\"location\": " << Vector(node.location, path + ".location");
     if (node.scale != 1)
       out_ << ",\n" << pad << "\"scale\": " << Number(node.scale, path + ".scale");
@@ -108,14 +113,24 @@ private:
     return FloatText(value);
   }
 
+  // A coordinate: a number, or where JSON has none (the host holds infinities and
+  // NaN as a blend leaves them) its text in double quotes.
+  static std::string Coordinate(float value, const std::string& path) {
+    if (std::isfinite(value)) return Number(value, path);
+    std::string text("\"");
+    text += NonFiniteText(value);
+    text += "\"";
+    return text;
+  }
+
   static std::string Vector(const Vec3& v, const std::string& path) {
     // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) about "[" + text.
     std::string text("[");
-    text += Number(v[0], path + "[0]");
+    text += Coordinate(v[0], path + "[0]");
     text += ", ";
-    text += Number(v[1], path + "[1]");
+    text += Coordinate(v[1], path + "[1]");
     text += ", ";
-    text += Number(v[2], path + "[2]");
+    text += Coordinate(v[2], path + "[2]");
     text += "]";
     return text;
   }
@@ -124,6 +139,7 @@ private:
     try {
       return nlohmann::json(text).dump();
     } catch (const nlohmann::json::type_error&) {
+      // IsUtf8 and the JSON library disagree: refused rather than written wrong.
       throw ESceneFileError(path + ": the name is not UTF-8 text, which JSON needs");
     }
   }

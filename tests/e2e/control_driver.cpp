@@ -4,9 +4,7 @@
 #include <sstream>
 
 namespace qm::test {
-namespace {
 
-// The value of NAME=VALUE in a dump line, or "" when it has none.
 std::string Property(const std::string& line, const std::string& name) {
   const std::string key = " " + name + "=";
   const auto at = line.find(key);
@@ -14,6 +12,8 @@ std::string Property(const std::string& line, const std::string& name) {
   const auto start = at + key.size();
   return line.substr(start, line.find(' ', start) - start);
 }
+
+namespace {
 
 int Number(const std::string& text) { return text.empty() ? 0 : std::stoi(text); }
 

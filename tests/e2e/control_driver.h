@@ -19,6 +19,10 @@ struct ControlInfo {
   int max = 0;
 };
 
+// The value of NAME=VALUE in a line of a form's dump, up to the next space, or "" when
+// the line has none.
+std::string Property(const std::string& line, const std::string& name);
+
 // The visible forms, in creation order.
 std::vector<std::string> VisibleForms(PluginSession& session);
 

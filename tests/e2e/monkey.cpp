@@ -1,12 +1,15 @@
 #include "monkey.h"
 
 #include <algorithm>
+#include <deque>
 #include <exception>
 #include <map>
 #include <random>
 #include <sstream>
 
 #include "control_driver.h"
+#include "monkey_checks.h"
+#include "monkey_watch.h"
 #include "plugin_session.h"
 
 namespace qm::test {
@@ -43,8 +46,27 @@ int Number(std::mt19937& random, int low, int high) {
   return std::uniform_int_distribution<int>(low, high)(random);
 }
 
+// The rows of the original and the first three targets, the Update item and the
+// chooser's New: what a user of a morph works with most, and what brings the blend
+// into play.
+const std::vector<ControlInfo>& ChannelControls() {
+  static const std::vector<ControlInfo> controls = [] {
+    std::vector<ControlInfo> chosen;
+    for (const ControlInfo& c : Catalog()) {
+      bool row = c.name == "Update2";
+      for (int k = 0; k <= 3; ++k)
+        for (const char* kind : {"btnsel", "bar", "box"})
+          row = row || c.name == Channel(kind, k);
+      if ((c.form == "Form1" && row) || (c.form == "Form2" && c.name == "Button1"))
+        chosen.push_back(c);
+    }
+    return chosen;
+  }();
+  return controls;
+}
+
 MonkeyStep ControlStep(std::mt19937& random) {
-  const auto& catalog = Catalog();
+  const auto& catalog = Number(random, 0, 1) == 0 ? ChannelControls() : Catalog();
   const ControlInfo& c =
       catalog[std::uniform_int_distribution<std::size_t>(0, catalog.size() - 1)(random)];
   const std::string address = c.form + "." + c.name;
@@ -56,11 +78,13 @@ MonkeyStep ControlStep(std::mt19937& random) {
   return "click " + address;
 }
 
-MonkeyStep HostStep(std::mt19937& random) {
-  const std::string mesh = std::to_string(Number(random, 0, 7));
+// `made`: the meshes added so far; a step names one of the last eight (or one that
+// does not exist yet, which the step passes by).
+MonkeyStep HostStep(std::mt19937& random, int& made) {
+  const std::string mesh = std::to_string(Number(random, std::max(made - 8, 0), made));
   switch (Number(random, 0, 9)) {
   case 0:
-  case 1: return "host add " + std::to_string(Number(random, 3, 4));
+  case 1: ++made; return "host add " + std::to_string(Number(random, 3, 4));
   case 2:
   case 3:
   case 4: return "host select " + mesh;
@@ -75,6 +99,8 @@ MonkeyStep HostStep(std::mt19937& random) {
 // One session and what the monkey knows of the scene it made.
 class MonkeyRun {
 public:
+  explicit MonkeyRun(MonkeyCounts* counts) : counts_(counts) {}
+
   std::optional<std::string> Step(const MonkeyStep& step) {
     try {
       Apply(step);
@@ -98,6 +124,7 @@ private:
     std::string verb;
     words >> verb;
     std::string reply;
+    result_ = 0;
     if (verb == "host") return ApplyHost(words);
     if (verb == "icon") {
       session_.ClickIcon();
@@ -109,12 +136,32 @@ private:
       session_.Try("type " + address + " " + (text.empty() ? "" : text.substr(1)), reply);
       session_.Try("leave " + address, reply);
     } else {
-      session_.Try(step, reply);
+      result_ = session_.Try(step, reply);
       if (step == "click Form1.SelectAnimatedObject1") NoteUserBinding();
       // The diagnostic button (behind the header, out of a user's reach) keys and moves
       // a vertex of whatever is selected, by design.
       if (step == "click Form1.BitBtn4") NoteGiven(session_.Host().Selection());
+      NoteTolerance(step, reply);
     }
+  }
+
+  // The delta tolerance, followed as the user sets it: the dialog takes the oldest
+  // queued answer, and a new panel starts again at 10.
+  void NoteTolerance(const MonkeyStep& step, std::string& reply) {
+    if (result_ != 0) return;
+    if (step.rfind("answer ", 0) == 0) answers_.push_back(step.substr(7));
+    if (step == "answer-cancel") answers_.push_back(std::nullopt);
+    if (step == "click Form1.AdjustDeltaTolerance1") {
+      std::optional<std::string> answer;
+      if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+      }
+      tolerance_ = ToleranceAfterAnswer(tolerance_, answer);
+    }
+    if (step == "close Form1" && session_.Try("forms", reply) == 0 &&
+        reply.find("Form1") == std::string::npos)
+      tolerance_ = 10.0f;
   }
 
   void ApplyHost(std::istringstream& words) {
@@ -130,8 +177,11 @@ private:
       std::vector<tsxVec3f> vertices;
       for (int i = 0; i < index; ++i)
         vertices.push_back({float(meshes_.size()), float(i), float(i * i)});
-      meshes_.push_back(
-          {session_.AddMesh("M" + std::to_string(meshes_.size()), vertices), vertices});
+      // Appended, not "M" + text: GCC 12 warns falsely (-Wrestrict) on a literal
+      // prefixed to a temporary string.
+      std::string name = "M";
+      name += std::to_string(meshes_.size());
+      meshes_.push_back({session_.AddMesh(name, vertices), vertices});
     } else if (verb == "select" && live) {
       host.Select(mesh->handle);
     } else if (verb == "select-none") {
@@ -170,56 +220,66 @@ private:
 
   std::optional<std::string> Check(const MonkeyStep& step) {
     auto& host = session_.Host();
+    watch_.Scan();
     if (!host.StrictFailures().empty()) return "strict host: " + host.StrictFailures().front();
     for (const Mesh& mesh : meshes_)
       if (!mesh.boundByUser && host.Vertices(mesh.handle) != mesh.vertices)
         return "the plug-in wrote into " + host.Name(mesh.handle) + ", which it was never given";
     std::string dump;
-    if (session_.Try("dump Form1", dump) != 0) return std::nullopt;
-    return CheckPanel(dump, step);
+    if (session_.Try("dump Form1", dump) != 0) {
+      shown_.reset();
+      return std::nullopt;
+    }
+    PanelView view;
+    if (auto broken = CheckControls(dump, view)) return broken;
+    if (auto broken = CheckNulls(step, view)) return broken;
+    shown_ = view;
+    return CheckBlendOf(step, view);
   }
 
-  static std::string Property(const std::string& line, const std::string& name) {
-    const std::string key = " " + name + "=";
-    const auto at = line.find(key);
-    if (at == std::string::npos) return "";
-    const auto start = at + key.size();
-    return line.substr(start, line.find(' ', start) - start);
+  // The channel nulls against the captions: every set-up named during the step, and
+  // the one the plug-in names when a capture changed a caption or the user asked for
+  // the names to be brought up to date.
+  std::optional<std::string> CheckNulls(const MonkeyStep& step, const PanelView& view) {
+    // New groups are set-ups only where a set-up can be made: a blend's first copy of
+    // an original that is a group is a new group as well.
+    std::vector<tsxSOBJ*> named = watch_.RenamedGroups();
+    if (step == "click Form2.Button1" || step == "click Form1.NewMorphingInfo1")
+      named.insert(named.end(), watch_.NewGroups().begin(), watch_.NewGroups().end());
+    const bool captured = step.rfind("click Form1.btnsel", 0) == 0 && result_ == 0 && shown_ &&
+                          shown_->captions != view.captions;
+    const bool mustBeNamed = captured || (step == "click Form1.Update1" && result_ == 0);
+    if (!named.empty()) {
+      current_ = named.back();
+    } else if (step.find("Form2") != std::string::npos || step.find("Form3") != std::string::npos) {
+      // The chooser and the substitute dialog load set-ups without naming them: which
+      // one the plug-in now holds is not known until it names one.
+      current_ = nullptr;
+    }
+    if (counts_ && (!named.empty() || (mustBeNamed && current_))) ++counts_->namingChecks;
+    return CheckChannelNulls(view, named, session_.Host(), current_, mustBeNamed);
   }
 
-  std::optional<std::string> CheckPanel(const std::string& dump, const MonkeyStep&) {
-    std::map<std::string, std::string> lines;
-    std::istringstream stream(dump);
-    for (std::string line; std::getline(stream, line);)
-      lines[line.substr(0, line.find(' '))] = line;
-    std::vector<long> positions;
-    for (int k = 0; k < 20; ++k) {
-      const std::string& line = lines[Channel("bar", k)];
-      const long position = std::stol(Property(line, "Position"));
-      if (position < std::stol(Property(line, "Min")) ||
-          position > std::stol(Property(line, "Max")))
-        return "slider out of range: " + line;
-      positions.push_back(position);
-    }
-    long sum = 0;
-    for (long p : positions)
-      sum += p;
-    for (int k = 0; k < 20; ++k) {
-      const std::string caption = Property(lines[Channel("val", k)], "Caption");
-      const long share = sum == 0 ? 0 : positions[static_cast<std::size_t>(k)] * 100 / sum;
-      if (caption != "\"" + std::to_string(share) + "\"")
-        return "share label " + Channel("val", k) + " shows " + caption + ", the sliders give " +
-               std::to_string(share);
-    }
-    const std::string& frame = lines["currframe"];
-    const long value = std::stol(Property(frame, "Value"));
-    if (value < std::stol(Property(frame, "Min")) || value > std::stol(Property(frame, "Max")))
-      return "frame out of range: " + frame;
-    return std::nullopt;
+  std::optional<std::string> CheckBlendOf(const MonkeyStep& step, const PanelView& view) {
+    // Only where the blend is the step's last act, so that the weights shown are its own.
+    if (step != "click Form1.Update2" && step.rfind("set Form1.bar", 0) != 0) return std::nullopt;
+
+    bool checked = false;
+    auto broken = CheckBlend(view, watch_, session_.Host(), tolerance_, checked);
+    if (counts_ && !watch_.Drawn().empty())
+      ++(checked ? counts_->blendsChecked : counts_->blendsUnknown);
+    return broken;
   }
 
   PluginSession session_;
+  SceneWatch watch_{session_.Host()};
+  MonkeyCounts* counts_;
   std::vector<Mesh> meshes_;
+  int result_ = 0;
+  std::deque<std::optional<std::string>> answers_;
+  float tolerance_ = 10.0f;
+  std::optional<PanelView> shown_;
+  tsxSOBJ* current_ = nullptr;
 };
 
 } // namespace
@@ -228,6 +288,7 @@ std::vector<MonkeyStep> MonkeySteps(std::uint32_t seed, int count) {
   std::mt19937 random(seed);
   std::vector<MonkeyStep> steps = {"host add 3", "host add 3", "host select 0", "icon",
                                    "click Form2.Button1"};
+  int made = 2;
   while (static_cast<int>(steps.size()) < count) {
     const int roll = Number(random, 0, 99);
     if (roll < 60) {
@@ -242,14 +303,14 @@ std::vector<MonkeyStep> MonkeySteps(std::uint32_t seed, int count) {
     } else if (roll < 72) {
       steps.push_back("messages");
     } else {
-      steps.push_back(HostStep(random));
+      steps.push_back(HostStep(random, made));
     }
   }
   return steps;
 }
 
-std::optional<MonkeyFailure> RunMonkey(const std::vector<MonkeyStep>& steps) {
-  MonkeyRun run;
+std::optional<MonkeyFailure> RunMonkey(const std::vector<MonkeyStep>& steps, MonkeyCounts* counts) {
+  MonkeyRun run(counts);
   for (std::size_t i = 0; i < steps.size(); ++i) {
     if (auto broken = run.Step(steps[i])) return MonkeyFailure{i, *broken};
   }

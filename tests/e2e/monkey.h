@@ -26,7 +26,14 @@ struct MonkeyFailure {
   std::size_t step;
   std::string what;
 };
-std::optional<MonkeyFailure> RunMonkey(const std::vector<MonkeyStep>& steps);
+// How often the invariants that need the scene's objects could be checked.
+struct MonkeyCounts {
+  long namingChecks = 0;  // set-ups whose channel nulls were compared with the captions
+  long blendsChecked = 0; // blends compared with the second evaluation
+  long blendsUnknown = 0; // blends whose objects the captions could not tell apart
+};
+std::optional<MonkeyFailure> RunMonkey(const std::vector<MonkeyStep>& steps,
+                                       MonkeyCounts* counts = nullptr);
 
 // The shortest subsequence of `steps` (by removing chunks, then single steps) that
 // still fails.

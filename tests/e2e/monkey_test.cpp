@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "monkey.h"
@@ -26,7 +27,12 @@ TEST_P(Monkey, SeededRandomUseKeepsEveryInvariant) {
   const int seeds = FromEnvironment("QM_MONKEY_SEEDS", 1);
   for (int seed = firstSeed; seed < firstSeed + seeds; ++seed) {
     const auto sequence = test::MonkeySteps(static_cast<std::uint32_t>(seed), steps);
-    const auto failure = test::RunMonkey(sequence);
+    test::MonkeyCounts counts;
+    const auto failure = test::RunMonkey(sequence, &counts);
+    std::cout << "seed " << seed << ": " << steps << " steps, " << counts.blendsChecked
+              << " blends compared bit for bit (" << counts.blendsUnknown
+              << " with objects the captions do not tell apart), " << counts.namingChecks
+              << " set-ups' channel nulls compared with the captions\n";
     if (!failure) continue;
     std::string replay;
     const auto prefix = std::vector<test::MonkeyStep>(

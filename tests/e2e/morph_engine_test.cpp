@@ -80,7 +80,9 @@ TEST(MorphEngineFigures, TheKernelTablesCasesComeOutOfThePanel) {
       session.Do("click Form1.AdjustDeltaTolerance1");
     }
     for (const test::TargetSetting& target : c.targets) {
-      const std::string name = "T" + std::to_string(target.channel);
+      // Appended, since GCC 12 misreads "T" + string as an overlapping copy.
+      std::string name = "T";
+      name += std::to_string(target.channel);
       session.Capture(target.channel, session.AddMesh(name, {target.vertex}));
       if (!target.delta) session.Do("click Form1." + Channel("box", target.channel));
       session.Do("set Form1." + Channel("bar", target.channel) + " " +

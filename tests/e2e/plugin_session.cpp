@@ -29,7 +29,12 @@ PluginSession::~PluginSession() {
     ADD_FAILURE() << "strict host: " << failure;
   // Reported here, they need not fail the process as well, nor the next session.
   control_->ClearStrictFailures();
+  // The module's shut-down releases the API library: nothing may call it from here.
+  control_->SetApiReleased(true);
   module_.reset();
+  for (const std::string& failure : control_->StrictFailures())
+    ADD_FAILURE() << "strict host, while the module was unloaded: " << failure;
+  control_->ClearStrictFailures();
   host_.reset();
 }
 

@@ -129,7 +129,8 @@ protected:
 TEST_F(SetUpLoading, AllTwentyFoundAreCapturedInChannelOrderWithoutRenamingTheNulls) {
   std::map<int, std::string> objects;
   for (int k = 0; k < kChannels; ++k) {
-    objects[k] = "M" + std::to_string(k);
+    objects[k] = "M";
+    objects[k] += std::to_string(k); // appended: GCC 12 misreads "M" + string as overlapping
     Mesh(objects[k]);
   }
   // The user renamed the group in the host: its name is read, never expected.

@@ -1,11 +1,13 @@
 // A minimal plug-in module for qmhost's tests. It reaches the host library the way
 // the real plug-in does, by the bare name "tsxapi.dll" (RTLD_NOLOAD: it must
 // already be in the process), and reports the host version it found as its first
-// registration value. Its right click raises an error towards the host.
+// registration value. Its right click raises an error towards the host, and its
+// shut-down can call the host after the API library is released.
 #include "shell/tsx_types.h"
 
 #include <dlfcn.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -20,6 +22,13 @@ template <typename Function> Function* HostFunction(const char* name) {
   auto* function = reinterpret_cast<Function*>(dlsym(api, name));
   dlclose(api); // the host keeps its own reference
   return function;
+}
+
+// Asked to (QM_FAKE_CALL_AT_UNLOAD), it calls the host from its shut-down, where a
+// plug-in has given back its API library: strict mode must count that.
+__attribute__((destructor)) void CallTheHostAtUnload() {
+  if (std::getenv("QM_FAKE_CALL_AT_UNLOAD") == nullptr) return;
+  if (auto* selection = HostFunction<tsxSOBJ*()>("tsxGetCurrentSelection")) selection();
 }
 
 short HostVersion() {

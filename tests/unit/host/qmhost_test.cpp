@@ -1,5 +1,6 @@
 // qmhost: its command line, how it shows the registration block, and whole runs
 // with a small plug-in module.
+#include "api/strict.h"
 #include "app/arguments.h"
 #include "app/registration_block.h"
 #include "app/script.h"
@@ -9,7 +10,9 @@
 #include "program_run.h"
 
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 
 namespace qm::host {
 namespace {
@@ -139,6 +142,53 @@ TEST(QmhostRun, RegistersThePluginRunsTheCommandsAndSurvivesARaise) {
 TEST(QmhostRun, CleanRunExitsZero) {
   const HostRun run = RunQmhost(std::string(FAKE_PLUGIN_PATH) + " click deactivate");
   EXPECT_EQ(run.status, 0) << run.output;
+}
+
+// A plug-in that calls the host from its shut-down, after it has given back the API
+// library, fails the run in strict mode, the call and its caller named.
+TEST(QmhostRun, ACallAfterTheApiLibraryIsReleasedFailsTheRun) {
+  const HostRun run =
+      RunQmhost(std::string(FAKE_PLUGIN_PATH) + " click deactivate", "QM_FAKE_CALL_AT_UNLOAD=1");
+  // The caller is the test plug-in, or in an optimised build the loader that runs its
+  // shut-down, when the call is its last act.
+  EXPECT_NE(run.output.find("strict host: tsxGetCurrentSelection() {called after the plug-in "
+                            "released the API library} called from "),
+            std::string::npos)
+      << run.output;
+  EXPECT_EQ(run.status, qm::standin::kStrictExitStatus) << run.output;
+}
+
+// Running out of memory while loading a scene (here under a lowered address-space
+// limit, an 8 MB file whose document needs far more) is a step that fails with the
+// file named; the module is unloaded as after any failed step, nothing aborts.
+TEST(QmhostRun, RunningOutOfMemoryWhileLoadingASceneFailsTheStepNamingTheFile) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer reserves terabytes of address space, so no process of "
+                  "this build starts under a lowered limit; the release build runs this test";
+#endif
+  const auto folder =
+      std::filesystem::temp_directory_path() / ("qm-qmhost-memory-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(folder);
+  const std::string scene = (folder / "big.json").string();
+  {
+    std::ofstream file(scene);
+    file << R"({"nodes": [{"kind": "mesh", "name": "Big", "vertices": [[1,2,3])";
+    for (int i = 1; i < 1000000; ++i)
+      file << ",[1,2,3]";
+    file << "]}]}";
+  }
+  // 160 MB: qmhost starts in far less, and the document alone takes more.
+  const std::string limit = "ulimit -v 160000;";
+  for (const std::string& load : {"--scene " + scene + " click", "--script " + scene + ".qms"}) {
+    std::ofstream(scene + ".qms") << "scene big.json\nclick\n";
+    const HostRun run = RunQmhost(std::string(FAKE_PLUGIN_PATH) + " " + load, limit);
+    EXPECT_NE(run.output.find(scene + ": cannot be loaded: out of memory\n"), std::string::npos)
+        << run.output;
+    EXPECT_EQ(run.output.find("click: result"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("host: unloaded "), std::string::npos) << run.output;
+    EXPECT_EQ(run.status, 1) << run.output;
+  }
+  std::filesystem::remove_all(folder);
 }
 
 // qmhost takes tsxapi.dll from LD_LIBRARY_PATH before its own folder, so a test

@@ -2,6 +2,7 @@
 // reading it back, what a saved scene holds that cannot be built, and loading and
 // saving files (a failure never changes the scene or leaves half a file).
 #include "io/atomic_file.h"
+#include "io/name_bytes.h"
 #include "io/scene_file.h"
 #include "io/scene_host.h"
 #include "io/scene_json.h"
@@ -10,7 +11,9 @@
 
 #include "standin_fixture.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -120,28 +123,101 @@ TEST(SceneWriter, WhatItWritesReadsBackBitForBit) {
   EXPECT_TRUE(std::signbit(read.nodes[0].vertices[1][1]));
 }
 
-TEST(SceneWriter, RefusesWhatJsonCannotHoldAndNamesThePlace) {
+// What a blend near the float's limit leaves (infinities, NaN with any payload) and
+// any name the host takes (any bytes but NUL) read back bit for bit and byte for byte.
+TEST(SceneWriter, KeepsEveryFloatAndEveryNameTheHostHolds) {
   struct Case {
-    float value;
+    std::uint32_t bits;
+    const char* text;
+  };
+  const Case values[] = {
+      {0x7F800000u, "\"inf\""},
+      {0xFF800000u, "\"-inf\""},
+      {0x7FC00000u, "\"nan\""},
+      {0xFFC00000u, "\"-nan\""},            // the x87 unit's default NaN
+      {0x7F800001u, "\"nan(0x7F800001)\""}, // signalling, payload 1
+      {0xFFFFFFFFu, "\"nan(0xFFFFFFFF)\""},
+  };
+  const char* const names[] = {
+      "caf\xe9",          // Latin-1
+      "x\xc3",            // cut inside a character
+      "\x80lone",         // a continuation byte without a lead
+      "\xc0\xaf",         // an overlong "/"
+      "\xed\xa0\x80",     // a surrogate
+      "\xf4\x90\x80\x80", // above U+10FFFF
+      "\xff\xfe",
+  };
+  for (const Case& value : values) {
+    for (const char* name : names) {
+      Node mesh;
+      mesh.name = name;
+      const float f = std::bit_cast<float>(value.bits);
+      mesh.vertices = {{1, f, 2}};
+      mesh.location = {f, 0, 0};
+      const std::string text = WriteSceneJson(Scene{{}, {mesh}});
+      EXPECT_NE(text.find(std::string("\"nameBytes\": \"") + HexOfBytes(name) + "\""),
+                std::string::npos)
+          << text;
+      EXPECT_NE(text.find(std::string("[1, ") + value.text + ", 2]"), std::string::npos) << text;
+      const Node read = ParseSceneJson(text, "again.json").nodes.at(0);
+      EXPECT_EQ(read.name, name);
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(read.vertices.at(0)[1]), value.bits) << value.text;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(read.location[0]), value.bits) << value.text;
+    }
+  }
+  // Valid UTF-8, up to four bytes a character, stays a readable "name".
+  Node named;
+  named.name = "x\xc3\xa9\xe2\x82\xac\xf0\x9f\x99\x82";
+  const std::string text = WriteSceneJson(Scene{{}, {named}});
+  EXPECT_NE(text.find("\"name\": \"x\xc3\xa9"), std::string::npos) << text;
+  EXPECT_EQ(ParseSceneJson(text, "again.json").nodes.at(0).name, named.name);
+}
+
+TEST(SceneJson, RefusesWhatIsNeitherANumberNorAKnownValueNorAName) {
+  const auto error = [](const std::string& node) {
+    try {
+      ParseSceneJson(R"({"nodes": [)" + node + "]}", "s.json");
+    } catch (const ESceneFileError& e) {
+      return std::string(e.what());
+    }
+    return std::string("(no error)");
+  };
+  const std::string vertex = R"({"kind": "mesh", "name": "M", "vertices": [[0, 0, X]]})";
+  for (const char* text : {"\"NaN\"", "\"infinity\"", "\"nan(0x3F800000)\"", "\"nan(0x7FC0000)\"",
+                           "\"nan(0x7FC00000 )\"", "\"1.5\""}) {
+    std::string node = vertex;
+    node.replace(node.find('X'), 1, text);
+    EXPECT_NE(error(node).find("s.json: nodes[0].vertices[0][2]: expected a number, or \"inf\""),
+              std::string::npos)
+        << text;
+  }
+  struct Case {
+    const char* node;
     const char* error;
   };
   const Case cases[] = {
-      {std::numeric_limits<float>::quiet_NaN(), "nodes[0].vertices[1][2]: nan cannot be written"},
-      {std::numeric_limits<float>::infinity(), "nodes[0].vertices[1][2]: inf cannot be written"},
+      {R"({"kind": "light", "nameBytes": "abc"})", "nodes[0].nameBytes: expected the name's bytes"},
+      {R"({"kind": "light", "nameBytes": "zz"})", "nodes[0].nameBytes: expected the name's bytes"},
+      {R"({"kind": "light", "nameBytes": 12})", "nodes[0].nameBytes: expected the name's bytes"},
+      {R"({"kind": "light", "nameBytes": "6100"})", "nodes[0].nameBytes: a name cannot hold"},
+      {R"({"kind": "light", "name": "a", "nameBytes": "61"})", "\"name\" or \"nameBytes\""},
+      {R"({"kind": "light"})", "nodes[0]: missing \"name\""},
   };
-  for (const Case& c : cases) {
-    Node mesh;
-    mesh.vertices = {{0, 0, 0}, {0, 0, c.value}};
-    try {
-      WriteSceneJson(Scene{{}, {mesh}});
-      ADD_FAILURE() << c.error;
-    } catch (const ESceneFileError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
-    }
-  }
-  Node badName;
-  badName.name = "caf\xe9"; // Latin-1, not UTF-8
-  EXPECT_THROW(WriteSceneJson(Scene{{}, {badName}}), ESceneFileError);
+  for (const Case& c : cases)
+    EXPECT_NE(error(c.node).find(c.error), std::string::npos) << c.node << ": " << error(c.node);
+  EXPECT_EQ(ParseSceneJson(R"({"nodes": [{"kind": "light", "nameBytes": "Ff41"}]})", "s.json")
+                .nodes.at(0)
+                .name,
+            "\xff\x41");
+}
+
+TEST(NameBytes, TellsWellFormedUtf8) {
+  for (const char* good : {"", "abc", "\xc3\xa9", "\xe2\x82\xac", "\xf0\x9f\x99\x82",
+                           "\xef\xbf\xbf", "\xf4\x8f\xbf\xbf"})
+    EXPECT_TRUE(IsUtf8(good)) << HexOfBytes(good);
+  for (const char* bad : {"\x80", "\xc3", "\xc3\x41", "\xc1\xbf", "\xe0\x9f\xbf", "\xed\xbf\xbf",
+                          "\xf0\x8f\xbf\xbf", "\xf4\x90\x80\x80", "\xf8\x88\x80\x80\x80", "\xfe"})
+    EXPECT_FALSE(IsUtf8(bad)) << HexOfBytes(bad);
 }
 
 TEST(SceneBuildable, RefusesVertexKeysTheHostCannotHoldAndNamesThePlace) {
@@ -303,10 +379,14 @@ TEST_F(SceneFiles, AFileThatFailsToLoadLeavesTheSceneAsItWas) {
 
 TEST_F(SceneFiles, ASaveThatFailsLeavesNoHalfFileAndKeepsAnOldOne) {
   const std::string saved = Write("saved.json", "old content");
-  host().AddToScene(host().CreatePolyhedron("Bad", {{0, std::nanf(""), 0}}));
+  // The vertex file cannot take the place of a folder.
+  std::filesystem::create_directory(Path("saved.json.vertices"));
+  host().AddToScene(host().CreatePolyhedron("Large", std::vector<tsxVec3f>(kVerticesForABlock)));
   EXPECT_EQ(ErrorOf([&] { SaveSceneFile(host(), saved); }),
-            saved + ": nodes[0].vertices[0][1]: nan cannot be written: JSON has no such number");
+            saved + ": its vertex file cannot be written: Is a directory");
   EXPECT_EQ(ReadTextFile(saved), "old content");
+  EXPECT_TRUE(std::filesystem::is_directory(Path("saved.json.vertices")));
+  std::filesystem::remove(Path("saved.json.vertices"));
 
   host().Reset();
 
@@ -316,6 +396,30 @@ TEST_F(SceneFiles, ASaveThatFailsLeavesNoHalfFileAndKeepsAnOldOne) {
   EXPECT_FALSE(std::filesystem::exists(Path("no-such-folder")));
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1)
       << "only the old file";
+}
+
+// A scene that a blend near the float's limit left, with names the host took that are
+// not UTF-8, saves and loads back into a new host bit for bit and byte for byte.
+TEST_F(SceneFiles, NonFiniteVerticesAndNamesThatAreNotUtf8SaveAndLoadBack) {
+  const float inf = std::numeric_limits<float>::infinity();
+  tsxSOBJ* mesh =
+      host().CreatePolyhedron("x\xe9\xe9", {{inf, -inf, std::bit_cast<float>(0xFFC00000u)},
+                                            {std::bit_cast<float>(0x7FA00001u), 1, 2}});
+  host().AddToScene(mesh);
+  host().AddLocationKey(mesh, 3, {inf, 0, 0});
+  const Scene before = ReadScene(host());
+  SaveSceneFile(host(), Path("edge.json"));
+  const std::string text = ReadTextFile(Path("edge.json"));
+
+  host().Reset();
+  LoadSceneFile(host(), Path("edge.json"));
+  EXPECT_EQ(host().Name(host().TopLevel().at(0)), "x\xe9\xe9");
+  const auto bits = [](const auto& vertices) {
+    return std::string(reinterpret_cast<const char*>(vertices.data()), vertices.size() * 12);
+  };
+  EXPECT_EQ(bits(host().Vertices(host().TopLevel().at(0))), bits(before.nodes.at(0).vertices));
+  SaveSceneFile(host(), Path("again.json"));
+  EXPECT_EQ(ReadTextFile(Path("again.json")), text) << "saved again byte for byte";
 }
 
 TEST_F(SceneFiles, ASaveGoesThroughLinksAndRefusesWhatIsNoRegularFile) {

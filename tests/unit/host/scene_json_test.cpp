@@ -164,7 +164,8 @@ TEST(SceneJson, EveryKindOfBadFileIsRefusedWithFilePlaceAndReason) {
       {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, 0, 0]]}]})",
        "bad.json: nodes[0].vertices[0]: expected [x, y, z]"},
       {R"({"nodes": [)" + mesh + R"("vertices": [[0, "1", 0]]}]})",
-       "bad.json: nodes[0].vertices[0][1]: expected a number (node \"M\")"},
+       "bad.json: nodes[0].vertices[0][1]: expected a number, or \"inf\", \"-inf\", \"nan\", "
+       "\"-nan\" or \"nan(0xXXXXXXXX)\" (node \"M\")"},
       {R"({"nodes": [)" + mesh + R"("vertices": [[0, 0, true]]}]})",
        "bad.json: nodes[0].vertices[0][2]: expected a number"},
       {R"({"nodes": [)" + mesh + R"("vertices": [[1e39, 0, 0]]}]})",

@@ -57,6 +57,29 @@ TEST_F(StrictTest, OffCountsNothingAndAResetTurnsItBackOn) {
   EXPECT_EQ(host().StrictFailures().size(), 1u);
 }
 
+// Once the host program has said that the plug-in released the API library, any call
+// is a hard failure, however good its arguments; a reset (a new session) ends that.
+TEST_F(StrictTest, ACallAfterThePlugInReleasedTheApiLibraryIsAHardFailure) {
+  tsxSOBJ* mesh = SceneMesh("Kept");
+  tsxGetCurrentSelection();
+  EXPECT_TRUE(host().StrictFailures().empty());
+  host().SetApiReleased(true);
+  tsxGetCurrentSelection();
+  tsxIsGNodeInScene(mesh);
+  const auto failures = host().StrictFailures();
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_NE(
+      failures[0].find("tsxGetCurrentSelection() -> null {called after the plug-in released the "
+                       "API library} called from qm_host_tests+0x"),
+      std::string::npos)
+      << failures[0];
+  EXPECT_NE(failures[1].find("tsxIsGNodeInScene("), std::string::npos) << failures[1];
+  host().ClearStrictFailures();
+  host().Reset();
+  tsxGetCurrentSelection();
+  EXPECT_TRUE(host().StrictFailures().empty());
+}
+
 TEST_F(StrictTest, AProcessWithAHardFailureEndsWithTheStrictStatus) {
   EXPECT_EXIT(
       {

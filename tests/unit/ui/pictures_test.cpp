@@ -61,7 +61,7 @@ TEST(Pictures, EveryGlyphHasTheButtonSizeATransparentBackgroundAndItsOwnLook) {
   const std::vector<Glyph> glyphs{Glyph::ToFirstKey, Glyph::PreviousKey, Glyph::Play,
                                   Glyph::NextKey,    Glyph::ToLastKey,   Glyph::Record,
                                   Glyph::Key,        Glyph::Unset};
-  std::set<std::vector<std::uint8_t>> looks;
+  std::vector<std::vector<std::uint8_t>> looks;
   for (Glyph glyph : glyphs) {
     const Picture p = GlyphPicture(glyph);
     EXPECT_EQ(p.Width(), 33);
@@ -74,9 +74,12 @@ TEST(Pictures, EveryGlyphHasTheButtonSizeATransparentBackgroundAndItsOwnLook) {
     std::vector<std::uint8_t> alpha;
     for (const Rgba& pixel : p.Pixels())
       alpha.push_back(pixel.a);
-    looks.insert(alpha);
+    // Compared for equality only: ordering byte vectors in a set makes GCC 12 warn
+    // falsely (-Wstringop-overread) about the bytewise comparison.
+    for (std::size_t earlier = 0; earlier < looks.size(); ++earlier)
+      EXPECT_NE(looks[earlier], alpha) << "glyphs " << earlier << " and " << looks.size();
+    looks.push_back(alpha);
   }
-  EXPECT_EQ(looks.size(), glyphs.size());
 }
 
 TEST(Pictures, TheRecordGlyphIsARedDotInTheMiddle) {
