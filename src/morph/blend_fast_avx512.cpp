@@ -37,11 +37,56 @@ struct Avx512 {
     alignas(64) float low[24];
     alignas(64) float high[24];
   };
-  static void SetBounds(Bounds& bounds, int j, Vec low, Vec high) {
+  // The bounds of coordinate vector j (0 to 2) of a chunk whose original coordinates are
+  // o, with the margins of ToleranceBounds, but settled as floats from the start: the
+  // band's one float above o + r - m, if any, is o + r + m rounded down, found by one
+  // comparison of floats instead of by rounding o + r and comparing doubles twice. Once
+  // per vertex, this was a sixth of a delta blend's time at 100,000 vertices.
+  static void SetToleranceBounds(const FastRun& run, Vec o, Bounds& bounds, int j,
+                                 bool& ambiguous) {
     constexpr int kUp = _MM_FROUND_TO_POS_INF | _MM_FROUND_NO_EXC;
     constexpr int kDown = _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC;
-    _mm256_store_ps(bounds.low + 8 * j, _mm512_maskz_cvt_roundpd_ps(kAll, low, kUp));
-    _mm256_store_ps(bounds.high + 8 * j, _mm512_maskz_cvt_roundpd_ps(kAll, high, kDown));
+    float* const low = bounds.low + 8 * j;
+    float* const high = bounds.high + 8 * j;
+    if (run.radius == 0.0) {
+      // Only equal coordinates pass, infinities included; o is a float already.
+      _mm256_store_ps(low, Narrow(o));
+      _mm256_store_ps(high, Narrow(o));
+      return;
+    }
+    const Vec radius = Broadcast(run.radius);
+    const Vec scale = Add(Abs(o), radius);
+    const Vec margin = Mul(scale, Broadcast(0x1p-50));
+    const Vec inner = Max(Sub(radius, margin), Zero());
+    const Vec outer = Add(radius, margin);
+    const Vec innerHigh = Add(o, inner);
+    const Vec innerLow = Sub(o, inner);
+    // Within a margin of o +- r, the same as testing o +- r itself: the threshold is
+    // 2^30 times the margin.
+    const Vec crowded = Mul(scale, Broadcast(0x1p-20));
+    if (Any(Or(Greater(crowded, Abs(innerHigh)), Greater(crowded, Abs(innerLow)))))
+      ambiguous = true;
+    const __m256 highF = _mm512_maskz_cvt_roundpd_ps(kAll, innerHigh, kDown);
+    const __m256 lowF = _mm512_maskz_cvt_roundpd_ps(kAll, innerLow, kUp);
+    const __m256 highBand = _mm512_maskz_cvt_roundpd_ps(kAll, Add(o, outer), kDown);
+    const __m256 lowBand = _mm512_maskz_cvt_roundpd_ps(kAll, Sub(o, outer), kUp);
+    _mm256_store_ps(high, highF);
+    _mm256_store_ps(low, lowF);
+    unsigned up = _mm256_cmp_ps_mask(highBand, highF, _CMP_GT_OQ);
+    unsigned down = _mm256_cmp_ps_mask(lowBand, lowF, _CMP_LT_OQ);
+    if ((up | down) == 0) return;
+    alignas(32) float originals[8], highs[8], lows[8];
+    _mm256_store_ps(originals, Narrow(o));
+    _mm256_store_ps(highs, highBand);
+    _mm256_store_ps(lows, lowBand);
+    for (; up != 0; up &= up - 1) {
+      const int lane = __builtin_ctz(up);
+      if (BandFloatWithin(run, originals[lane], highs[lane])) high[lane] = highs[lane];
+    }
+    for (; down != 0; down &= down - 1) {
+      const int lane = __builtin_ctz(down);
+      if (BandFloatWithin(run, originals[lane], lows[lane])) low[lane] = lows[lane];
+    }
   }
   static unsigned InsideBits(const float* floats, const Vec (&)[3], const Bounds& bounds) {
     const __m512 first = _mm512_loadu_ps(floats);

@@ -151,9 +151,17 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       const Vec o = V::Load(original + (3 * c + j) * kLanes);
       block.a[c][j] = V::RoundToFloat(V::Mul(o, w0)); // exact product: one rounding
       if (run.anyDelta) {
-        Vec low, high;
-        ToleranceBounds<V>(run, o, low, high, block.ambiguous[c]);
-        V::SetBounds(block.bounds[c], j, low, high);
+        // A kernel that compares in its own form (floats, for AVX-512) settles its
+        // bounds itself; the others keep the doubles computed here.
+        if constexpr (requires {
+                        V::SetToleranceBounds(run, o, block.bounds[c], j, block.ambiguous[c]);
+                      }) {
+          V::SetToleranceBounds(run, o, block.bounds[c], j, block.ambiguous[c]);
+        } else {
+          Vec low, high;
+          ToleranceBounds<V>(run, o, low, high, block.ambiguous[c]);
+          V::SetBounds(block.bounds[c], j, low, high);
+        }
       }
     }
   }
