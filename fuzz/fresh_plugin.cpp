@@ -6,8 +6,7 @@
 #include <cstring>
 #include <memory>
 
-#include "animation/morph_info.h"
-#include "morph/channel_set.h"
+#include "engine_state.h"
 #include "shell/automation_export.h"
 #include "shell/entry_points.h"
 #include "shell/plugin_host.h"
@@ -27,11 +26,7 @@ PluginRun::~PluginRun() {
   if (PluginHost) PluginModuleNotify(kNotifyProcessDetach);
   // What a module loaded for the first time starts with; detaching leaves the
   // plug-in's own variables as they were, as the module is then unloaded.
-  channelobj.fill(nullptr);
-  nullobj.fill(nullptr);
-  originalvxcount = 0;
-  animobj = nullptr;
-  morphinfo = nullptr;
+  test::ResetEngineState();
   substitutechannel = 0;
   Host().Reset();
 }

@@ -10,6 +10,7 @@
 
 #include "animation/channel_nulls.h"
 #include "animation/morph_info.h"
+#include "engine_state.h"
 #include "fake_panel.h"
 #include "loaded_library.h"
 #include "morph/channel_set.h"
@@ -30,13 +31,7 @@ protected:
     ResetModuleState();
     ReleaseHostApi();
   }
-  static void ResetModuleState() {
-    channelobj = {};
-    originalvxcount = 0;
-    animobj = nullptr;
-    morphinfo = nullptr;
-    nullobj = {};
-  }
+  static void ResetModuleState() { ResetEngineState(); }
 
   // A new host, empty module state and a new panel, for the next case of a table.
   void StartAfresh() {
