@@ -172,7 +172,12 @@ struct Avx512 {
     return _pext_u32(starts, static_cast<unsigned>(VertexStarts<8>()));
   }
   static unsigned VertexBitsPair(std::uint64_t starts) {
+#if defined(__x86_64__)
     return static_cast<unsigned>(_pext_u64(starts, VertexStarts<16>()));
+#else // 32-bit x86 has no 64-bit pext: one per chunk
+    return VertexBits(static_cast<unsigned>(starts)) |
+           VertexBits(static_cast<unsigned>(starts >> 24)) << 8;
+#endif
   }
   static void Store(float* p, Vec v) { _mm256_storeu_ps(p, Narrow(v)); }
   static Vec Broadcast(double x) { return _mm512_set1_pd(x); }
