@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "morph/exact_sum_tries.h"
+
 namespace qm::morph {
 namespace {
 
@@ -237,11 +239,7 @@ template <class V> void BlendFastChunks(const FastRun& run) {
   const int count = run.vertexCount;
   const int chunked = count - count % kLanes;
   Block<V> block;
-  // Blocks whose sums need no rounding in double are the common case (coordinates of
-  // like size, whole weights) and the cheaper one. A block that turns out otherwise is
-  // blended again with the checks, and the next tries wait 1, 2, 4, ... blocks, so a run
-  // whose sums mostly round loses a few blocks at most.
-  int wait = 0, nextWait = 1;
+  ExactSumTries tries;
   TakeUnderflow(); // a flag left by earlier code says nothing about this run
   for (int first = 0; first < chunked; first += kBlockChunks * kLanes) {
     // No std::min here: a standard template instantiated under this file's instruction
@@ -250,14 +248,7 @@ template <class V> void BlendFastChunks(const FastRun& run) {
     const int chunks = left < kBlockChunks ? left : kBlockChunks;
     bool blended = false;
     if constexpr (V::kQuietRounding) {
-      if (wait > 0) {
-        --wait;
-      } else if ((blended = BlendBlock<V, true>(run, first, chunks, block))) {
-        nextWait = 1;
-      } else {
-        wait = nextWait;
-        nextWait = nextWait < 1024 ? 2 * nextWait : nextWait;
-      }
+      if (tries.Due()) tries.Record(blended = BlendBlock<V, true>(run, first, chunks, block));
     }
     if (!blended) BlendBlock<V>(run, first, chunks, block);
     if (TakeUnderflow()) {
