@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "morph/blend_fast_targets.h"
 #include "morph/exact_sum_tries.h"
 
 namespace qm::morph {
@@ -29,38 +30,6 @@ inline bool TakeFlag(unsigned flag) {
   return true;
 }
 inline bool TakeUnderflow() { return TakeFlag(kUnderflowFlag); }
-
-// Lanes holding the x coordinate of each of kVertices vertices: bits 0, 3, 6, ...
-template <int kVertices> constexpr std::uint64_t VertexStarts() {
-  static_assert(3 * kVertices <= 64);
-  std::uint64_t bits = 0;
-  for (int v = 0; v < kVertices; ++v)
-    bits |= std::uint64_t{1} << (3 * v);
-  return bits;
-}
-
-// Chunks go in blocks, target by target: each target's additions to the chunks of a
-// block are independent of each other, so the processor overlaps them instead of
-// waiting on one chunk's chain of multiply-add, rounding and select per target. A
-// block's working values stay in the first-level cache. Eight chunks measured faster
-// than sixteen on a million vertices (the twenty streams are read in shorter runs) and
-// the same on a hundred thousand.
-inline constexpr int kBlockChunks = 8;
-
-template <class V> struct Block {
-  using Vec = typename V::Vec;
-  Vec a[kBlockChunks][3]; // the running sums, each a float held in a double
-  // Excluded weight E, one float per vertex of the chunk: a float plus a float rounded
-  // once is exactly what the extended sum rounded to float gives.
-  typename V::FVec e[kBlockChunks];
-  // Delta mode only: a target's coordinate t is within the tolerance of the original's
-  // exactly when low <= t <= high, both settled once per block for every target and
-  // kept as the kernel's lane type finds them quickest to compare.
-  typename V::Bounds bounds[kBlockChunks];
-  typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
-  typename V::Mask bad[kBlockChunks];
-  bool ambiguous[kBlockChunks];
-};
 
 // One lane of a vector of doubles, read or replaced through memory: for the rare
 // lanes that the scalar code settles.
@@ -125,20 +94,6 @@ void ToleranceBounds(const FastRun& run, typename V::Vec o, typename V::Vec& low
       SetLane(low, lane, candidate);
   }
 }
-
-// Asks for the `chunks` chunks at `at` (3 `lanes` floats each) as they will be two
-// blocks on: the hardware's prefetchers follow only some of the twenty streams a blend
-// reads, and a chunk fetched early costs no wait. Addresses are computed as integers,
-// as they may lie past the array's end (a prefetch never faults).
-inline void PrefetchAhead(const float* at, int lanes, int chunks = 1) {
-  constexpr std::uintptr_t kAheadChunks = 2 * kBlockChunks;
-  const auto chunkBytes = 3 * sizeof(float) * static_cast<std::uintptr_t>(lanes);
-  const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(at) + kAheadChunks * chunkBytes;
-  for (std::uintptr_t line = 0; line < static_cast<std::uintptr_t>(chunks) * chunkBytes; line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(from + line));
-}
-
-#include "morph/blend_fast_targets.h"
 
 // Blends chunks [0, chunks) of a block starting at vertex `first`; marks the chunks
 // that the exact kernel must redo.

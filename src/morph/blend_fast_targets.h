@@ -1,11 +1,17 @@
 // One target's additions to the chunks of a block, for the vector kernels' loop in
-// blend_fast_body.h (included from there, inside its unnamed namespace, after Block and
-// PrefetchAhead). Three forms: a target that adds everywhere; a target in delta mode,
-// a chunk at a time; and the same two chunks at a time, for a kernel whose registers
-// hold two chunks' coordinates in three comparisons (V::kPairs).
+// blend_fast_body.h (included from there, so under the kernel's instruction set; in an
+// unnamed namespace, one copy per kernel file). Three forms: a target that adds everywhere; a
+// target in delta mode, a chunk at a time; and the same two chunks at a time, for a kernel whose
+// registers hold two chunks' coordinates in three comparisons (V::kPairs).
 #pragma once
 
 #include <cstdint>
+
+#include "morph/blend_fast_block.h"
+#include "morph/blend_plan.h"
+
+namespace qm::morph {
+namespace {
 
 // The roundings of the loop, raising no flag when `kQuiet`: only a kernel whose
 // instruction set can suppress them (V::kQuietRounding) is asked for that.
@@ -122,3 +128,6 @@ template <class V> typename V::FVec ExcludedWeightOf(const Block<V>& block, int 
   else
     return V::SpreadVertices(block.e[c], j);
 }
+
+} // namespace
+} // namespace qm::morph
