@@ -70,6 +70,20 @@ TEST(BlendDifferentialTest, AdversarialMeshesMatchTheExactKernel) {
   EXPECT_GT(midpoints, 0) << "the meshes hold no sums halfway between floats";
 }
 
+// A plan built by hand (weights that sliders cannot give) blended by the exact kernel
+// and by a vector kernel called directly, compared vertex by vertex.
+::testing::AssertionResult VectorKernelMatchesExact(BlendKernel kernel, const BlendPlan& plan) {
+  std::vector<tsxVec3f> expected(plan.vertexCount), actual(plan.vertexCount);
+  BlendRangeExact(plan, expected.data(), 0, plan.vertexCount);
+  const FastRun run = FastRunOf(plan, actual.data());
+  switch (kernel) {
+  case BlendKernel::kBaseline: BlendFastBaseline(run); break;
+  case BlendKernel::kAvx2: BlendFastAvx2(run); break;
+  default: BlendFastAvx512(run); break;
+  }
+  return SameMesh(actual, expected);
+}
+
 class BlendKernelEdgesTest : public ::testing::TestWithParam<BlendKernel> {};
 
 // Weights of any 24 bits (not only slider values) admit sums a hair above halfway
@@ -101,15 +115,7 @@ TEST_P(BlendKernelEdgesTest, SumsThatDoubleRoundingGetsWrongFallBack) {
     if (placed == 0) continue;
     trapped += placed;
     ASSERT_TRUE(FastBlendApplies(plan));
-    std::vector<tsxVec3f> expected(kVertices), actual(kVertices);
-    BlendRangeExact(plan, expected.data(), 0, kVertices);
-    const FastRun run = FastRunOf(plan, actual.data());
-    switch (GetParam()) {
-    case BlendKernel::kBaseline: BlendFastBaseline(run); break;
-    case BlendKernel::kAvx2: BlendFastAvx2(run); break;
-    default: BlendFastAvx512(run); break;
-    }
-    ASSERT_TRUE(SameMesh(actual, expected)) << "weight " << w;
+    ASSERT_TRUE(VectorKernelMatchesExact(GetParam(), plan)) << "weight " << w;
   }
   EXPECT_GT(trapped, 0) << "no weight admitted a trap: the test proves nothing";
 }
@@ -193,15 +199,7 @@ TEST_P(BlendKernelEdgesTest, SumsExactInDoubleMatchTheExactKernel) {
       plan.total += kWeights[p];
     }
     ASSERT_TRUE(FastBlendApplies(plan));
-    std::vector<tsxVec3f> expected(kVertices), actual(kVertices);
-    BlendRangeExact(plan, expected.data(), 0, kVertices);
-    const FastRun run = FastRunOf(plan, actual.data());
-    switch (GetParam()) {
-    case BlendKernel::kBaseline: BlendFastBaseline(run); break;
-    case BlendKernel::kAvx2: BlendFastAvx2(run); break;
-    default: BlendFastAvx512(run); break;
-    }
-    ASSERT_TRUE(SameMesh(actual, expected)) << "seed " << seed;
+    ASSERT_TRUE(VectorKernelMatchesExact(GetParam(), plan)) << "seed " << seed;
     ASSERT_GT(ties, 0);
   }
 }
