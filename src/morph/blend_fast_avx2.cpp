@@ -32,6 +32,8 @@ struct Avx2 : XmmChecks<Avx2> {
   using FVec = __m128;
   static FVec FZero() { return _mm_setzero_ps(); }
   static FVec FBroadcast(float x) { return _mm_set1_ps(x); }
+  static constexpr bool kQuietRounding = false; // no suppression of flags per instruction
+  static constexpr bool kPairs = false;
   static FVec FAdd(FVec a, FVec b) { return _mm_add_ps(a, b); }
   static FVec FAddWhere(unsigned lanes, FVec a, FVec b) {
     const __m128i bits = _mm_set_epi32(8, 4, 2, 1);

@@ -3,6 +3,8 @@
 // on processors that have them.
 #include <immintrin.h>
 
+#include <cstdint>
+
 #include "morph/blend_exact.h"
 #include "morph/blend_fast.h"
 
@@ -33,9 +35,12 @@ struct Avx512 {
   // is at least a double d exactly when it is at least d rounded up to a float, and at
   // most d exactly when at most d rounded down. Compared before widening, sixteen
   // lanes at a time.
+  //
+  // Lanes 24 to 31 repeat the first eight bounds of the next chunk (LinkPair), so that
+  // the floats 16 to 31 of a pair of chunks meet their bounds in one load.
   struct Bounds {
-    alignas(64) float low[24];
-    alignas(64) float high[24];
+    alignas(64) float low[32];
+    alignas(64) float high[32];
   };
   // The bounds of coordinate vector j (0 to 2) of a chunk whose original coordinates are
   // o, with the margins of ToleranceBounds, but settled as floats from the start: the
@@ -88,6 +93,22 @@ struct Avx512 {
       if (BandFloatWithin(run, originals[lane], lows[lane])) low[lane] = lows[lane];
     }
   }
+  static constexpr bool kPairs = true;
+  static void LinkPair(Bounds& bounds, const Bounds& next) {
+    _mm256_store_ps(bounds.low + 24, _mm256_load_ps(next.low));
+    _mm256_store_ps(bounds.high + 24, _mm256_load_ps(next.high));
+  }
+  // The 48 coordinates of chunks c and c + 1 in three registers of sixteen floats.
+  static std::uint64_t InsideBitsPair(const float* floats, const Bounds& bounds,
+                                      const Bounds& next) {
+    const auto inside = [](__m512 t, const float* low, const float* high) -> std::uint64_t {
+      const __mmask16 above = _mm512_cmp_ps_mask(t, _mm512_loadu_ps(low), _CMP_GE_OQ);
+      return _mm512_mask_cmp_ps_mask(above, t, _mm512_loadu_ps(high), _CMP_LE_OQ);
+    };
+    return inside(_mm512_loadu_ps(floats), bounds.low, bounds.high) |
+           inside(_mm512_loadu_ps(floats + 16), bounds.low + 16, bounds.high + 16) << 16 |
+           inside(_mm512_loadu_ps(floats + 32), next.low + 8, next.high + 8) << 32;
+  }
   static unsigned InsideBits(const float* floats, const Vec (&)[3], const Bounds& bounds) {
     const __m512 first = _mm512_loadu_ps(floats);
     const __m256 last = _mm256_loadu_ps(floats + 16);
@@ -120,20 +141,44 @@ struct Avx512 {
   static FVec FBroadcast(float x) { return _mm512_set1_ps(x); }
   static FVec FAdd(FVec a, FVec b) { return _mm512_add_ps(a, b); }
   static FVec FAddWhere(unsigned lanes, FVec a, FVec b) {
-    return _mm512_mask_add_ps(a, static_cast<__mmask16>(lanes & 0xFFu), a, b);
+    return _mm512_mask_add_ps(a, static_cast<__mmask16>(lanes), a, b);
+  }
+  // Round to nearest with every exception suppressed: no flag raised.
+  static constexpr int kQuiet = _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC;
+  static constexpr bool kQuietRounding = true;
+  static FVec FAddQuiet(FVec a, FVec b) { return _mm512_maskz_add_round_ps(0xFFFF, a, b, kQuiet); }
+  static FVec FAddWhereQuiet(unsigned lanes, FVec a, FVec b) {
+    return _mm512_mask_add_round_ps(a, static_cast<__mmask16>(lanes), a, b, kQuiet);
+  }
+  static Vec RoundToFloatQuiet(Vec v) {
+    return Widen(_mm512_maskz_cvt_roundpd_ps(kAll, v, kQuiet));
   }
   // The low half by a shuffle: the cast intrinsic starts from an "undefined" register.
   static Vec Widen(FVec v) {
     return Widen(__m256(__builtin_shufflevector(v, v, 0, 1, 2, 3, 4, 5, 6, 7)));
   }
-  // One float per vertex spread over the lanes of coordinate vector j (0 to 2).
+  // One float per vertex spread over the lanes of coordinate vector j (0 to 2) of the
+  // chunk whose floats are the low eight of v, or (j 3 to 5) of the high eight.
   static FVec SpreadVertices(FVec v, int j) {
-    alignas(64) static constexpr int kVertexOfLane[3][16] = {
-        {0, 0, 0, 1, 1, 1, 2, 2}, {2, 3, 3, 3, 4, 4, 4, 5}, {5, 5, 6, 6, 6, 7, 7, 7}};
+    alignas(64) static constexpr int kVertexOfLane[6][16] = {
+        {0, 0, 0, 1, 1, 1, 2, 2},         {2, 3, 3, 3, 4, 4, 4, 5},
+        {5, 5, 6, 6, 6, 7, 7, 7},         {8, 8, 8, 9, 9, 9, 10, 10},
+        {10, 11, 11, 11, 12, 12, 12, 13}, {13, 13, 14, 14, 14, 15, 15, 15}};
     return _mm512_maskz_permutexvar_ps(0xFFFF, _mm512_load_si512(kVertexOfLane[j]), v);
   }
-  // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...
-  static unsigned VertexBits(unsigned starts) { return _pext_u32(starts, VertexStarts<8>()); }
+  // The bits at vertex starts (0, 3, 6, ...) gathered into bits 0, 1, 2, ...: of one
+  // chunk, and of two.
+  static unsigned VertexBits(unsigned starts) {
+    return _pext_u32(starts, static_cast<unsigned>(VertexStarts<8>()));
+  }
+  static unsigned VertexBitsPair(std::uint64_t starts) {
+#if defined(__x86_64__)
+    return static_cast<unsigned>(_pext_u64(starts, VertexStarts<16>()));
+#else // 32-bit x86 has no 64-bit pext: one per chunk
+    return VertexBits(static_cast<unsigned>(starts)) |
+           VertexBits(static_cast<unsigned>(starts >> 24)) << 8;
+#endif
+  }
   static void Store(float* p, Vec v) { _mm256_storeu_ps(p, Narrow(v)); }
   static Vec Broadcast(double x) { return _mm512_set1_pd(x); }
   static Vec Zero() { return _mm512_setzero_pd(); }

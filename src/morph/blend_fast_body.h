@@ -8,51 +8,28 @@
 // test, which needs all three coordinates of a vertex, works on the chunk's lane bits.
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+
+#include "morph/blend_fast_targets.h"
+#include "morph/exact_sum_tries.h"
 
 namespace qm::morph {
 namespace {
 
-// The sticky underflow flag of MXCSR: set by a conversion to float whose result lies
-// below 2^-126 and must be rounded. Taking it clears it.
-inline bool TakeUnderflow() {
-  constexpr unsigned kUnderflowFlag = 0x10;
+// Sticky flags of MXCSR. Underflow: set by a conversion to float whose result lies
+// below 2^-126 and must be rounded. Inexact: set by any operation that rounds.
+inline constexpr unsigned kUnderflowFlag = 0x10;
+inline constexpr unsigned kInexactFlag = 0x20;
+
+// Whether `flag` was set; taking it clears it.
+inline bool TakeFlag(unsigned flag) {
   const unsigned csr = _mm_getcsr();
-  if ((csr & kUnderflowFlag) == 0) return false;
-  _mm_setcsr(csr & ~kUnderflowFlag);
+  if ((csr & flag) == 0) return false;
+  _mm_setcsr(csr & ~flag);
   return true;
 }
-
-// Lanes holding the x coordinate of each vertex of a chunk: bits 0, 3, 6, ...
-template <int kVertices> constexpr unsigned VertexStarts() {
-  unsigned bits = 0;
-  for (int v = 0; v < kVertices; ++v)
-    bits |= 1u << (3 * v);
-  return bits;
-}
-
-// Chunks go in blocks, target by target: each target's additions to the chunks of a
-// block are independent of each other, so the processor overlaps them instead of
-// waiting on one chunk's chain of multiply-add, rounding and select per target. A
-// block's working values stay in the first-level cache. Eight chunks measured faster
-// than sixteen on a million vertices (the twenty streams are read in shorter runs) and
-// the same on a hundred thousand.
-inline constexpr int kBlockChunks = 8;
-
-template <class V> struct Block {
-  using Vec = typename V::Vec;
-  Vec a[kBlockChunks][3]; // the running sums, each a float held in a double
-  // Excluded weight E, one float per vertex of the chunk: a float plus a float rounded
-  // once is exactly what the extended sum rounded to float gives.
-  typename V::FVec e[kBlockChunks];
-  // Delta mode only: a target's coordinate t is within the tolerance of the original's
-  // exactly when low <= t <= high, both settled once per block for every target and
-  // kept as the kernel's lane type finds them quickest to compare.
-  typename V::Bounds bounds[kBlockChunks];
-  typename V::Mids mids[kBlockChunks]; // sums halfway between floats seen, per chunk
-  typename V::Mask bad[kBlockChunks];
-  bool ambiguous[kBlockChunks];
-};
+inline bool TakeUnderflow() { return TakeFlag(kUnderflowFlag); }
 
 // One lane of a vector of doubles, read or replaced through memory: for the rare
 // lanes that the scalar code settles.
@@ -118,25 +95,18 @@ void ToleranceBounds(const FastRun& run, typename V::Vec o, typename V::Vec& low
   }
 }
 
-// Asks for the chunk at `chunk` (3 `lanes` floats) as it will be two blocks on: the
-// hardware's prefetchers follow only some of the twenty streams a blend reads, and a
-// chunk fetched early costs no wait. Addresses are computed as integers, as they may lie
-// past the array's end (a prefetch never faults).
-inline void PrefetchAhead(const float* chunk, int lanes) {
-  constexpr std::uintptr_t kAheadChunks = 2 * kBlockChunks;
-  const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(chunk) +
-                            kAheadChunks * 3 * sizeof(float) * static_cast<std::uintptr_t>(lanes);
-  for (std::uintptr_t line = 0; line < 3 * sizeof(float) * static_cast<std::uintptr_t>(lanes);
-       line += 64)
-    __builtin_prefetch(reinterpret_cast<const void*>(at + line));
-}
-
 // Blends chunks [0, chunks) of a block starting at vertex `first`; marks the chunks
 // that the exact kernel must redo.
-template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Block<V>& block) {
+//
+// With `kExactSums` the block is tried on the premise that no target's multiply-add
+// rounds in double: then each sum is the value the extended format holds as well, and
+// rounding it to float needs no check for halfway points. The multiply-adds report a
+// rounding through the inexact flag (everything else in the loop is made not to raise
+// it), and the block returns false, to be blended again with the checks.
+template <class V, bool kExactSums = false>
+bool BlendBlock(const FastRun& run, int first, int chunks, Block<V>& block) {
   using Vec = typename V::Vec;
   constexpr int kLanes = V::kLanes;
-  constexpr unsigned kStarts = VertexStarts<kLanes>();
   const Vec w0 = V::Broadcast(run.originalWeight);
   const Vec zero = V::Zero();
   const float* const original = run.original + 3L * first;
@@ -166,44 +136,31 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     }
   }
 
+  if constexpr (V::kPairs) {
+    if (run.anyDelta) {
+      for (int c = 0; c + 1 < chunks; c += 2)
+        V::LinkPair(block.bounds[c], block.bounds[c + 1]);
+    }
+  }
+
+  if constexpr (kExactSums) TakeFlag(kInexactFlag);
   for (int p = 0; p < run.participantCount; ++p) {
     const Participant& target = run.participants[p];
-    const Vec w = V::Broadcast(target.weight);
-    const typename V::FVec wf = V::FBroadcast(target.weight);
     if (target.role == Role::kExcluded) {
+      const typename V::FVec wf = V::FBroadcast(target.weight);
       for (int c = 0; c < chunks; ++c)
-        block.e[c] = V::FAdd(block.e[c], wf);
-      continue;
+        block.e[c] = AddWeight<V, kExactSums>(block.e[c], wf);
+    } else if (target.role == Role::kAlways) {
+      AddTarget<V, kExactSums>(target, first, chunks, block);
+    } else if constexpr (V::kPairs) {
+      AddDeltaTargetInPairs<V, kExactSums>(target, first, chunks, block);
+    } else {
+      AddDeltaTarget<V, kExactSums>(target, first, 0, chunks, block);
     }
-    const float* const vertices = &target.vertices[first].x;
-    for (int c = 0; c < chunks; ++c) {
-      Vec t[3];
-      PrefetchAhead(vertices + 3 * c * kLanes, kLanes);
-      for (int j = 0; j < 3; ++j)
-        t[j] = V::Load(vertices + (3 * c + j) * kLanes);
-      if (target.role != Role::kDelta) {
-        for (int j = 0; j < 3; ++j) {
-          const Vec sum = V::MulAdd(t[j], w, block.a[c][j]);
-          block.mids[c] = V::MidsAdd(block.mids[c], sum);
-          block.a[c][j] = V::RoundToFloat(sum);
-        }
-        continue;
-      }
-      const unsigned inside = V::InsideBits(vertices + 3 * c * kLanes, t, block.bounds[c]);
-      // A vertex is left alone where all three of its coordinates are inside; its bit
-      // then spreads over its three lanes (the bits lie three apart: no carries).
-      const unsigned starts = inside & (inside >> 1) & (inside >> 2) & kStarts;
-      const unsigned dropped = starts * 7u;
-      block.e[c] = V::FAddWhere(V::VertexBits(starts), block.e[c], wf);
-      for (int j = 0; j < 3; ++j) {
-        const unsigned lanes = dropped >> (j * kLanes);
-        // A dropped lane keeps its sum, a float already: rounding it again changes
-        // nothing, and its low bits are never those of a midpoint.
-        const Vec sum = V::MulAddWhere(V::FromBits(~lanes), t[j], w, block.a[c][j]);
-        block.mids[c] = V::MidsAdd(block.mids[c], sum);
-        block.a[c][j] = V::RoundToFloat(sum);
-      }
-    }
+  }
+
+  if constexpr (kExactSums) {
+    if (TakeFlag(kInexactFlag)) return false;
   }
 
   // Where no target was excluded the divisor is S, a float, and a float over a float
@@ -218,7 +175,7 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
     bool excluded = false;
     if (run.mayExclude) {
       for (int j = 0; j < 3; ++j)
-        e[j] = V::Widen(V::SpreadVertices(block.e[c], j));
+        e[j] = V::Widen(ExcludedWeightOf(block, c, j));
       excluded = V::Any(V::Or(V::NotZero(e[0]), V::Or(V::NotZero(e[1]), V::NotZero(e[2]))));
     }
     for (int j = 0; j < 3; ++j) {
@@ -229,6 +186,7 @@ template <class V> void BlendBlock(const FastRun& run, int first, int chunks, Bl
       V::Store(animated + (3 * c + j) * kLanes, quotient);
     }
   }
+  return true;
 }
 
 template <class V> void BlendFastChunks(const FastRun& run) {
@@ -236,13 +194,18 @@ template <class V> void BlendFastChunks(const FastRun& run) {
   const int count = run.vertexCount;
   const int chunked = count - count % kLanes;
   Block<V> block;
+  ExactSumTries tries;
   TakeUnderflow(); // a flag left by earlier code says nothing about this run
   for (int first = 0; first < chunked; first += kBlockChunks * kLanes) {
     // No std::min here: a standard template instantiated under this file's instruction
     // set could be shared with code that runs on processors without it.
     const int left = (chunked - first) / kLanes;
     const int chunks = left < kBlockChunks ? left : kBlockChunks;
-    BlendBlock<V>(run, first, chunks, block);
+    bool blended = false;
+    if constexpr (V::kQuietRounding) {
+      if (tries.Due()) tries.Record(blended = BlendBlock<V, true>(run, first, chunks, block));
+    }
+    if (!blended) BlendBlock<V>(run, first, chunks, block);
     if (TakeUnderflow()) {
       // A rounding below 2^-126: rare enough to redo the block whole.
       BlendRangeExact(*run.plan, run.animatedVertices, first, first + chunks * kLanes);

@@ -3,7 +3,9 @@
 // NaN and infinite coordinates, sums landing on or next to midpoints between floats),
 // every vertex count up to a few vector widths at every alignment, and a host that set
 // the SSE unit to another rounding or to flush subnormals.
+#include <bit>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -68,6 +70,20 @@ TEST(BlendDifferentialTest, AdversarialMeshesMatchTheExactKernel) {
   EXPECT_GT(midpoints, 0) << "the meshes hold no sums halfway between floats";
 }
 
+// A plan built by hand (weights that sliders cannot give) blended by the exact kernel
+// and by a vector kernel called directly, compared vertex by vertex.
+::testing::AssertionResult VectorKernelMatchesExact(BlendKernel kernel, const BlendPlan& plan) {
+  std::vector<tsxVec3f> expected(plan.vertexCount), actual(plan.vertexCount);
+  BlendRangeExact(plan, expected.data(), 0, plan.vertexCount);
+  const FastRun run = FastRunOf(plan, actual.data());
+  switch (kernel) {
+  case BlendKernel::kBaseline: BlendFastBaseline(run); break;
+  case BlendKernel::kAvx2: BlendFastAvx2(run); break;
+  default: BlendFastAvx512(run); break;
+  }
+  return SameMesh(actual, expected);
+}
+
 class BlendKernelEdgesTest : public ::testing::TestWithParam<BlendKernel> {};
 
 // Weights of any 24 bits (not only slider values) admit sums a hair above halfway
@@ -99,17 +115,93 @@ TEST_P(BlendKernelEdgesTest, SumsThatDoubleRoundingGetsWrongFallBack) {
     if (placed == 0) continue;
     trapped += placed;
     ASSERT_TRUE(FastBlendApplies(plan));
-    std::vector<tsxVec3f> expected(kVertices), actual(kVertices);
-    BlendRangeExact(plan, expected.data(), 0, kVertices);
-    const FastRun run = FastRunOf(plan, actual.data());
-    switch (GetParam()) {
-    case BlendKernel::kBaseline: BlendFastBaseline(run); break;
-    case BlendKernel::kAvx2: BlendFastAvx2(run); break;
-    default: BlendFastAvx512(run); break;
-    }
-    ASSERT_TRUE(SameMesh(actual, expected)) << "weight " << w;
+    ASSERT_TRUE(VectorKernelMatchesExact(GetParam(), plan)) << "weight " << w;
   }
   EXPECT_GT(trapped, 0) << "no weight admitted a trap: the test proves nothing";
+}
+
+// Sums that double precision holds exactly let a kernel skip its check for halfway
+// points (blocks are tried that way first). Then ties must still round to even as in
+// the extended format, tiny sums keep their subnormal floats, -0 stays -0, and a block
+// where one sum does round (every seventh here) must be blended again with the checks,
+// the blocks after it tried again.
+TEST_P(BlendKernelEdgesTest, SumsExactInDoubleMatchTheExactKernel) {
+  constexpr int kVertices = 5000;
+  constexpr int kTargets = 4;
+  for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    std::uint64_t state = seed;
+    auto next = [&state] { // splitmix64
+      std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+      z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+      z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+      return z ^ (z >> 31);
+    };
+    auto pick = [&next](int n) { return static_cast<int>(next() % static_cast<std::uint64_t>(n)); };
+    std::vector<tsxVec3f> original(kVertices);
+    std::vector<std::vector<tsxVec3f>> targets(kTargets, std::vector<tsxVec3f>(kVertices));
+    int ties = 0;
+    for (int i = 0; i < kVertices; ++i) {
+      const bool roundingBlock = (i / 64) % 7 == 3;
+      for (int axis = 0; axis < 3; ++axis) {
+        float o = 0;
+        float t[kTargets] = {};
+        const float sign = pick(2) == 0 ? 1.0f : -1.0f;
+        switch (pick(16)) {
+        case 0:
+        case 1:
+        case 2: // the first target's addition lands halfway between two floats 2 apart
+          o = sign * (0x1p24f + 2.0f * static_cast<float>(pick(1 << 22)));
+          t[0] = sign * static_cast<float>(2 * pick(2) + 1);
+          ++ties;
+          break;
+        case 3: // subnormal coordinates: whole weights keep every sum a multiple of 2^-149
+          o = std::bit_cast<float>(static_cast<std::uint32_t>(next() % 0x00800000u));
+          for (float& x : t)
+            x = std::bit_cast<float>(static_cast<std::uint32_t>(next() % 0x00800000u));
+          break;
+        case 4: o = -0.0f; break; // -0 plus -0 products stays -0
+        case 5:
+          if (pick(50) == 0)
+            o = pick(2) == 0 ? std::numeric_limits<float>::infinity()
+                             : std::numeric_limits<float>::quiet_NaN();
+          break;
+        default:
+          o = static_cast<float>(pick(257) - 128) / 8.0f;
+          for (float& x : t)
+            x = pick(3) == 0 ? o : static_cast<float>(pick(257) - 128) / 8.0f; // some unmoved
+          break;
+        }
+        if (roundingBlock && i % 64 == 17 && axis == 1) {
+          o = 1.0f + static_cast<float>(pick(1 << 20)) * 0x1p-20f; // t w spans 2^40 to 2^-20
+          t[1] = 0x1p40f * (1.0f + static_cast<float>(pick(1 << 20)) * 0x1p-22f);
+        }
+        (&original[i].x)[axis] = o;
+        for (int k = 0; k < kTargets; ++k)
+          (&targets[k][i].x)[axis] = t[k];
+      }
+    }
+    BlendInput input;
+    input.original = original.data();
+    input.vertexCount = kVertices;
+    input.sliders[0] = 1;
+    for (int k = 0; k < kTargets; ++k) {
+      input.targets[1 + k] = targets[k].data();
+      input.sliders[1 + k] = 1;
+      input.delta[1 + k] = (seed + k) % 2 == 0;
+    }
+    BlendPlan plan = PlanBlend(input);
+    // Whole weights, so that products and sums of these coordinates are exact in double.
+    static constexpr float kWeights[kTargets] = {1, 2, 1, 3};
+    plan.originalWeight = 1;
+    plan.total = 1;
+    for (int p = 0; p < plan.participantCount; ++p) {
+      plan.participants[p].weight = kWeights[p];
+      plan.total += kWeights[p];
+    }
+    ASSERT_TRUE(FastBlendApplies(plan));
+    ASSERT_TRUE(VectorKernelMatchesExact(GetParam(), plan)) << "seed " << seed;
+    ASSERT_GT(ties, 0);
+  }
 }
 
 TEST_P(BlendKernelEdgesTest, EveryCountAndAlignment) {
