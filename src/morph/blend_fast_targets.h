@@ -1,8 +1,9 @@
 // One target's additions to the chunks of a block, for the vector kernels' loop in
 // blend_fast_body.h (included from there, so under the kernel's instruction set; in an
-// unnamed namespace, one copy per kernel file). Three forms: a target that adds everywhere; a
-// target in delta mode, a chunk at a time; and the same two chunks at a time, for a kernel whose
-// registers hold two chunks' coordinates in three comparisons (V::kPairs).
+// unnamed namespace, one copy per kernel file). Three forms: a target that adds
+// everywhere; a target in delta mode, a chunk at a time; and the same two chunks at a
+// time, for a kernel that compares two chunks' coordinates in three registers
+// (V::kPairs).
 #pragma once
 
 #include <cstdint>
@@ -35,8 +36,8 @@ typename V::FVec AddWeightWhere(unsigned vertices, typename V::FVec e, typename 
     return V::FAddWhere(vertices, e, w);
 }
 
-// a += t w, rounded to float, in the lanes of `keep` (all of them for a plain target).
-// Without `kExactSums` every sum is checked for a halfway point. A lane left alone
+// a += t w, rounded to float, in the lanes of `keep`. Without `kExactSums` every sum
+// is checked for a halfway point. A lane left alone
 // keeps its sum, a float already: rounding it again changes nothing, and its low bits
 // are never those of a midpoint.
 template <class V, bool kExactSums>
