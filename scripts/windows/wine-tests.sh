@@ -64,6 +64,13 @@ same_run() {
       fail "$what: $part differs from the Linux run"
       diff <(folder_free "$a" "$part" | cat -A) <(folder_free "$b" "$part" | cat -A) |
         head -n 20 || true
+      # A run that stopped early differs in every line; its own last words (the Windows
+      # side, after the Linux lines above) tell why.
+      local side
+      for side in out.txt err.txt status; do
+        echo "  Windows $side (last lines):"
+        folder_free "$b" "$side" | tail -n 5 | sed 's/^/    /'
+      done
       return
     fi
   done
