@@ -36,16 +36,20 @@ typename V::FVec AddWeightWhere(unsigned vertices, typename V::FVec e, typename 
     return V::FAddWhere(vertices, e, w);
 }
 
-// a += t w, rounded to float, in the lanes of `keep`. Without `kExactSums` every sum
-// is checked for a halfway point. A lane left alone
-// keeps its sum, a float already: rounding it again changes nothing, and its low bits
-// are never those of a midpoint.
+// A new sum for coordinate vector j of chunk c, rounded to float; without `kExactSums`
+// checked for a halfway point first.
+template <class V, bool kExactSums>
+void KeepSum(Block<V>& block, int c, int j, typename V::Vec sum) {
+  if constexpr (!kExactSums) block.mids[c] = V::MidsAdd(block.mids[c], sum);
+  block.a[c][j] = RoundSum<V, kExactSums>(sum);
+}
+
+// a += t w in the lanes of `keep`. A lane left alone keeps its sum, a float already:
+// rounding it again changes nothing, and its low bits are never those of a midpoint.
 template <class V, bool kExactSums>
 void AddLanes(Block<V>& block, int c, int j, typename V::Mask keep, typename V::Vec t,
               typename V::Vec w) {
-  const typename V::Vec sum = V::MulAddWhere(keep, t, w, block.a[c][j]);
-  if constexpr (!kExactSums) block.mids[c] = V::MidsAdd(block.mids[c], sum);
-  block.a[c][j] = RoundSum<V, kExactSums>(sum);
+  KeepSum<V, kExactSums>(block, c, j, V::MulAddWhere(keep, t, w, block.a[c][j]));
 }
 
 // A target that adds to every vertex.
@@ -58,9 +62,7 @@ void AddTarget(const Participant& target, int first, int chunks, Block<V>& block
     PrefetchAhead(vertices + 3 * c * kLanes, kLanes);
     for (int j = 0; j < 3; ++j) {
       const typename V::Vec t = V::Load(vertices + (3 * c + j) * kLanes);
-      const typename V::Vec sum = V::MulAdd(t, w, block.a[c][j]);
-      if constexpr (!kExactSums) block.mids[c] = V::MidsAdd(block.mids[c], sum);
-      block.a[c][j] = RoundSum<V, kExactSums>(sum);
+      KeepSum<V, kExactSums>(block, c, j, V::MulAdd(t, w, block.a[c][j]));
     }
   }
 }
